@@ -1,0 +1,24 @@
+# quorel_add_gtest(<target> SOURCES ... LIBS ... [ENV ...])
+# One executable per folder of tests; gtest_discover_tests runs every test in its own process,
+# which the engine's process-global state needs.
+function(quorel_add_gtest target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(NOT ARG_LIBS MATCHES "gtest_main|QuorelTestMain")
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  if(ARG_ENV)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# quorel_add_export_test(<library target> <map file>)
+# The dynamic symbol table must hold exactly the names of the version script.
+function(quorel_add_export_test lib mapfile)
+  add_test(NAME ${lib}.ExportsExactlyTheMapNames
+    COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${lib}> -DMAP=${mapfile}
+            -DNM=${CMAKE_NM} -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+endfunction()

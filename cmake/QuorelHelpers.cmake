@@ -1,11 +1,12 @@
-# quorel_add_gtest(<target> SOURCES ... LIBS ... [ENV ...])
+# quorel_add_gtest(<target> SOURCES ... LIBS ... [ENV ...] [OWN_MAIN])
+# OWN_MAIN: the sources hold main() (for example to create the Qt application first).
 # One executable per folder of tests; gtest_discover_tests runs every test in its own process,
 # which the engine's process-global state needs.
 function(quorel_add_gtest target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-  if(NOT ARG_LIBS MATCHES "gtest_main|QuorelTestMain")
+  if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   if(ARG_ENV)

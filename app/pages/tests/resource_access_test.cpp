@@ -1,0 +1,61 @@
+#include "resource_access.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <gtest/gtest.h>
+
+namespace quorel {
+namespace {
+
+struct Fetched {
+  QNetworkReply::NetworkError error;
+  QByteArray mime;
+  QByteArray body;
+};
+
+Fetched Fetch(const QUrl& url) {
+  CResourceNetworkAccess access;
+  QNetworkReply* reply = access.get(QNetworkRequest(url));
+  QEventLoop loop;
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  if (!reply->isFinished()) loop.exec();
+  Fetched f{reply->error(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
+  delete reply;
+  return f;
+}
+
+TEST(ResourceAccess, ResolvesFragmentAndPageForms) {
+  EXPECT_EQ(ResolvePageResource(QUrl("res:/css/#104")).path.toStdString(), ":/res/css/104.js");
+  EXPECT_EQ(ResolvePageResource(QUrl("res:/css/#104")).mime.toStdString(), "application/javascript; charset=utf-8");
+  EXPECT_TRUE(ResolvePageResource(QUrl("res:/css/#999")).path.isEmpty());
+  EXPECT_TRUE(ResolvePageResource(QUrl("res:/css/#..")).path.isEmpty());
+  EXPECT_TRUE(ResolvePageResource(QUrl("res:/other/#104")).path.isEmpty());
+  EXPECT_TRUE(ResolvePageResource(QUrl("http://example.com/css/#104")).path.isEmpty());
+  QUrl page = PageResourceUrl("/opt/quorel/Quorel", 200);
+  EXPECT_EQ(page.path().toStdString(), "/opt/quorel/Quorel/200");
+  // The pages' references resolve against a page address to the fragment form.
+  EXPECT_EQ(page.resolved(QUrl("res:/css/#166")).toString().toStdString(), "res:/css/#166");
+}
+
+TEST(ResourceAccess, ServesPrototypeFromTheResources) {
+  Fetched f = Fetch(QUrl("res:/css/#104"));
+  EXPECT_EQ(f.error, QNetworkReply::NoError);
+  EXPECT_EQ(f.mime.toStdString(), "application/javascript; charset=utf-8");
+  EXPECT_TRUE(f.body.contains("Prototype"));
+}
+
+TEST(ResourceAccess, MissingResourceAndRemoteSchemesFail) {
+  EXPECT_EQ(Fetch(QUrl("res:///opt/quorel/Quorel/0")).error, QNetworkReply::ContentNotFoundError);
+  for (const char* url : {"http://127.0.0.1:1/x", "https://example.com/", "ftp://example.com/x"})
+    EXPECT_EQ(Fetch(QUrl(url)).error, QNetworkReply::ProtocolUnknownError) << url;
+}
+
+}  // namespace
+}  // namespace quorel
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

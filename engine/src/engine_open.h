@@ -1,0 +1,15 @@
+// EXOpen's steps on a given state.
+#pragma once
+
+#include <cstdint>
+
+namespace veskal {
+
+struct EngineState;
+
+// Closes whatever is left open, opens the input and report files, allocates the tables, loads and
+// converts the input and sets the opened flag. Returns the first non-zero status, whose message
+// is then written into the report file when one is open.
+int32_t OpenEngine(EngineState& s, const char* inputName, const char* reportName, const char* errorName);
+
+}  // namespace veskal

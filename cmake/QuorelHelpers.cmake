@@ -10,10 +10,12 @@ function(quorel_add_gtest target)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   if(ARG_ENV)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
-  else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+    # The environment reaches both the discovery run and every test through a launcher: a list
+    # passed as a test property would be split apart on its way through the discovery script.
+    set_target_properties(${target} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ARG_ENV}")
   endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # quorel_add_export_test(<library target> <map file>)

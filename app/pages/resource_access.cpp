@@ -53,7 +53,8 @@ PageResource Lookup(const QString& type, const QString& name) {
 // A finished reply with the whole body in memory, or with an error.
 class StaticReply : public QNetworkReply {
  public:
-  StaticReply(const QNetworkRequest& request, QNetworkAccessManager::Operation op, QObject* parent) : QNetworkReply(parent) {
+  StaticReply(const QNetworkRequest& request, QNetworkAccessManager::Operation op, QObject* parent)
+      : QNetworkReply(parent) {
     setRequest(request);
     setUrl(request.url());
     setOperation(op);
@@ -101,24 +102,44 @@ class StaticReply : public QNetworkReply {
   qint64 offset_ = 0;
 };
 
+bool IsResourceScheme(const QUrl& url) {
+  return url.scheme().compare(QLatin1String("res"), Qt::CaseInsensitive) == 0;
+}
+
+// "res:/css/#166": the type is the path, the id the fragment.
+bool IsFragmentForm(const QUrl& url) {
+  return url.hasFragment() && !url.fragment().isEmpty();
+}
+
+// "res://<program>/<id>": a page named by its number.
+bool IsPageAddress(const QUrl& url, QString* name) {
+  if (!IsResourceScheme(url) || IsFragmentForm(url)) return false;
+  *name = url.path().section('/', -1);
+  bool isNumber = false;
+  name->toInt(&isNumber);
+  return isNumber;
+}
+
+// What a page number without a page shows (page 0, the report, until its file is loaded).
+const char kEmptyPage[] =
+    "<!DOCTYPE html><html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+    "<title></title></head><body oncontextmenu=\"return false\"></body></html>";
+
 }  // namespace
 
 PageResource ResolvePageResource(const QUrl& url) {
   InitPageResources();
-  if (url.scheme().compare(QLatin1String("res"), Qt::CaseInsensitive) != 0) return {};
-  const QString path = url.path();
-  // "res:/css/#166": the type is the path, the id the fragment.
-  if (url.hasFragment() && !url.fragment().isEmpty()) {
-    QString type = path;
+  if (!IsResourceScheme(url)) return {};
+  if (IsFragmentForm(url)) {
+    QString type = url.path();
     type.remove('/');
     if (type.compare(QLatin1String("css"), Qt::CaseInsensitive) == 0) return Lookup("css", url.fragment());
-    if (type.compare(QLatin1String("images"), Qt::CaseInsensitive) == 0) return Lookup("images", url.fragment());
+    if (type.compare(QLatin1String("images"), Qt::CaseInsensitive) == 0)
+      return Lookup("images", url.fragment());
+    return {};
   }
-  // "res://<program>/<id>": a page named by its number.
-  const QString name = path.section('/', -1);
-  bool isNumber = false;
-  name.toInt(&isNumber);
-  return isNumber ? Lookup("html", name) : PageResource{};
+  QString name;
+  return IsPageAddress(url, &name) ? Lookup("html", name) : PageResource{};
 }
 
 QUrl PageResourceUrl(const QString& programPath, int id) {
@@ -143,10 +164,13 @@ QNetworkReply* CResourceNetworkAccess::createRequest(Operation op, const QNetwor
     auto* reply = new StaticReply(request, op, this);
     PageResource res = ResolvePageResource(url);
     QFile file(res.path);
-    if (op != GetOperation || res.path.isEmpty() || !file.open(QIODevice::ReadOnly))
-      reply->Fail(QNetworkReply::ContentNotFoundError, QStringLiteral("No such resource: ") + url.toString());
-    else
+    QString pageName;
+    if (op == GetOperation && !res.path.isEmpty() && file.open(QIODevice::ReadOnly))
       reply->Serve(file.readAll(), res.mime);
+    else if (op == GetOperation && IsPageAddress(url, &pageName))
+      reply->Serve(QByteArray(kEmptyPage), MimeForSuffix(QStringLiteral("html")));
+    else
+      reply->Fail(QNetworkReply::ContentNotFoundError, QStringLiteral("No such resource: ") + url.toString());
     return reply;
   }
   if (!IsAllowedScheme(scheme)) {

@@ -13,8 +13,8 @@
 namespace quorel {
 
 struct PageResource {
-  QString path;      // compiled-in resource path, empty when the URL names no resource
-  QByteArray mime;   // content type for the browser
+  QString path;     // compiled-in resource path, empty when the URL names no resource
+  QByteArray mime;  // content type for the browser
 };
 
 // The resource a "res:" URL names.

@@ -1,9 +1,10 @@
 #include "resource_access.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkReply>
-#include <gtest/gtest.h>
 
 namespace quorel {
 namespace {
@@ -20,14 +21,16 @@ Fetched Fetch(const QUrl& url) {
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec();
-  Fetched f{reply->error(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
+  Fetched f{reply->error(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+            reply->readAll()};
   delete reply;
   return f;
 }
 
 TEST(ResourceAccess, ResolvesFragmentAndPageForms) {
   EXPECT_EQ(ResolvePageResource(QUrl("res:/css/#104")).path.toStdString(), ":/res/css/104.js");
-  EXPECT_EQ(ResolvePageResource(QUrl("res:/css/#104")).mime.toStdString(), "application/javascript; charset=utf-8");
+  EXPECT_EQ(ResolvePageResource(QUrl("res:/css/#104")).mime.toStdString(),
+            "application/javascript; charset=utf-8");
   EXPECT_TRUE(ResolvePageResource(QUrl("res:/css/#999")).path.isEmpty());
   EXPECT_TRUE(ResolvePageResource(QUrl("res:/css/#..")).path.isEmpty());
   EXPECT_TRUE(ResolvePageResource(QUrl("res:/other/#104")).path.isEmpty());
@@ -45,8 +48,19 @@ TEST(ResourceAccess, ServesPrototypeFromTheResources) {
   EXPECT_TRUE(f.body.contains("Prototype"));
 }
 
+TEST(ResourceAccess, PageNumbersWithoutAPageGiveAnEmptyPage) {
+  for (const char* url : {"res:///opt/quorel/Quorel/0", "res:///opt/quorel/Quorel/12345"}) {
+    Fetched f = Fetch(QUrl(url));
+    EXPECT_EQ(f.error, QNetworkReply::NoError) << url;
+    EXPECT_EQ(f.mime.toStdString(), "text/html; charset=utf-8") << url;
+    EXPECT_TRUE(f.body.contains("<body")) << url;
+  }
+}
+
 TEST(ResourceAccess, MissingResourceAndRemoteSchemesFail) {
-  EXPECT_EQ(Fetch(QUrl("res:///opt/quorel/Quorel/0")).error, QNetworkReply::ContentNotFoundError);
+  for (const char* url :
+       {"res:/css/#999", "res:/images/#999", "res:/other/#104", "res:///opt/quorel/Quorel/x"})
+    EXPECT_EQ(Fetch(QUrl(url)).error, QNetworkReply::ContentNotFoundError) << url;
   for (const char* url : {"http://127.0.0.1:1/x", "https://example.com/", "ftp://example.com/x"})
     EXPECT_EQ(Fetch(QUrl(url)).error, QNetworkReply::ProtocolUnknownError) << url;
 }

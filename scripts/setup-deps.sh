@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qtbase5-dev libqt5webkit5-dev libjs-prototype
   libxml2-dev libxslt1-dev libxml2-utils

@@ -19,3 +19,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+# The input readers under libFuzzer (clang only): a short run from the seed inputs.
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DQUOREL_BUILD_BENCHMARKS=OFF
+cmake --build "$root/build-fuzz" --parallel "$jobs" --target VeskalInputFuzzer ModelArchiveFuzzer
+ctest --test-dir "$root/build-fuzz" -R 'Fuzzer\.Smoke' --output-on-failure --parallel 2

@@ -1,5 +1,6 @@
 #include "class_table.h"
 
+#include "chemical_library.h"
 #include "procedure_param.h"
 #include "row_params.h"
 #include "system_param.h"
@@ -15,6 +16,7 @@ const CClassTable& ProjectClassTable() {
       RuntimeClassOf<CRunCostParam>(),      RuntimeClassOf<CTotalCostParam>(),
       RuntimeClassOf<CWaterQualityParam>(), RuntimeClassOf<CProcedureParam>(),
       RuntimeClassOf<CTankParam>(),         RuntimeClassOf<CSystemUnit>(),
+      RuntimeClassOf<CChemical>(),
   };
   return table;
 }

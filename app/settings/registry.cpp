@@ -5,7 +5,7 @@
 namespace prefs {
 
 std::string PreferencesAreaPath(std::string_view area) {
-  return "SOFTWARE\\Norvane\\Quorel\\Preferences\\" + std::string(area) + "\\Settings\\";
+  return kPreferencesRoot + std::string(area) + "\\Settings\\";
 }
 
 }  // namespace prefs
@@ -28,6 +28,10 @@ int CRegistry::SubkeyCount() const {
 
 std::string CRegistry::SubkeyPath(std::string_view name) const {
   return path_ + "\\" + std::string(name);
+}
+
+std::vector<std::string> CRegistry::SubkeyNames() const {
+  return open_ ? store_.SubkeyNames(path_) : std::vector<std::string>();
 }
 
 bool CRegistry::DeleteSubkey(std::string_view name) {
@@ -65,13 +69,13 @@ bool CRegistry::ReadDouble(std::string_view name, double& out) const {
   return true;
 }
 
-bool CRegistry::ReadString(std::string_view name, std::string& out) const {
-  if (!open_) return false;
+bool CRegistry::ReadString(std::string_view name, std::string& out, size_t bufferSize) const {
+  if (!open_ || bufferSize == 0) return false;
   auto v = store_.Query(path_, name);
-  if (!v || v->bytes.size() > prefs::kRegistryTextBuffer) return false;
+  if (!v || v->bytes.size() > bufferSize) return false;
   const char* data = reinterpret_cast<const char*>(v->bytes.data());
   size_t length = strnlen(data, v->bytes.size());
-  if (length >= prefs::kRegistryTextBuffer) return false;  // no room for the terminating zero
+  if (length >= bufferSize) return false;  // no room for the terminating zero
   out.assign(data, length);
   return true;
 }

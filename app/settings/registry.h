@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings_store.h"
 
 namespace prefs {
+
+// The key of the per-machine preferences; every area lies below it.
+constexpr const char kPreferencesRoot[] = "SOFTWARE\\Norvane\\Quorel\\Preferences\\";
 
 // "SOFTWARE\Norvane\Quorel\Preferences\<area>\Settings\"
 std::string PreferencesAreaPath(std::string_view area);
@@ -34,12 +38,18 @@ class CRegistry {
 
   // -1 when the key is not open.
   int SubkeyCount() const;
+  // The names of the subkeys as stored; none when the key is not open.
+  std::vector<std::string> SubkeyNames() const;
+  // Removes a subkey that has no subkeys of its own.
   bool DeleteSubkey(std::string_view name);
 
   bool ReadDword(std::string_view name, uint32_t& out) const;
   bool ReadFloat(std::string_view name, float& out) const;
   bool ReadDouble(std::string_view name, double& out) const;
-  bool ReadString(std::string_view name, std::string& out) const;
+  // A text that fits a buffer of `bufferSize` bytes with its terminating zero; the text ends at
+  // its first zero byte.
+  bool ReadString(std::string_view name, std::string& out,
+                  size_t bufferSize = prefs::kRegistryTextBuffer) const;
   bool ReadDaysOfChemStoring(int32_t& out) const;
 
   bool WriteDword(std::string_view name, uint32_t value);

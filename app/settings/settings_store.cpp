@@ -86,6 +86,16 @@ Value* FindValue(Key& key, std::string_view name) {
   return nullptr;
 }
 
+// A key name becomes part of a section line of the file, so it may hold no line break or other
+// control character.
+bool IsValidKeyPath(std::string_view path) {
+  for (char ch : path) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 std::string LastComponent(std::string_view path) {
   auto parts = SplitPath(path);
   return parts.empty() ? std::string() : std::string(parts.back());
@@ -145,6 +155,7 @@ bool Store::KeyExists(std::string_view path) const {
 
 bool Store::CreateKey(std::string_view path) {
   if (KeyExists(path)) return true;
+  if (!IsValidKeyPath(path)) return false;
   return Modify(path, {}, [&](Key& root) { return MakeKey(root, path) != nullptr; });
 }
 
@@ -190,6 +201,8 @@ std::optional<Value> Store::Query(std::string_view path, std::string_view name) 
 }
 
 bool Store::SetValue(std::string_view path, std::string_view name, const Value& value) {
+  // The file form has no section for the root, so values there would not survive a reload.
+  if (SplitPath(path).empty()) return false;
   return Modify(path, name, [&](Key& root) {
     Key* key = FindKey(root, path);
     if (!key) return false;
@@ -398,31 +411,59 @@ bool ReadValue(std::string_view text, Value& value) {
   return false;
 }
 
+// Larger files are not settings files of ours.
+constexpr off_t kMaxStoreFileSize = 16 * 1024 * 1024;
+
 bool ReadWholeFile(const std::string& path, std::string& text, bool& missing, std::string& error) {
   missing = false;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+  text.clear();
+  // Non-blocking, so that a pipe or device put in the file's place cannot hang the program.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
     missing = errno == ENOENT;
-    error = std::string("cannot read ") + path + ": " + std::strerror(errno);
+    error = "cannot read " + path + ": " + std::strerror(errno);
     return false;
   }
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0;
+  if (ok && !S_ISREG(st.st_mode)) {
+    error = path + " is not a regular file";
+    ok = false;
+  } else if (ok && st.st_size > kMaxStoreFileSize) {
+    error = path + " is too large for a settings file";
+    ok = false;
+  }
   char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  if (!ok) error = "cannot read " + path;
+  while (ok) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot read " + path + ": " + std::strerror(errno);
+      ok = false;
+    } else if (n == 0) {
+      break;
+    } else {
+      text.append(buf, static_cast<size_t>(n));
+      if (text.size() > static_cast<size_t>(kMaxStoreFileSize)) {
+        error = path + " is too large for a settings file";
+        ok = false;
+      }
+    }
+  }
+  ::close(fd);
   return ok;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& text) {
   size_t slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
   // The folder may not exist yet on a machine that never saved preferences.
-  std::string partial;
-  for (const auto& part : SplitPath(dir)) {
-    partial += "/" + std::string(part);
-    ::mkdir(partial.c_str(), 0700);
+  if (slash != std::string::npos) {
+    const std::string folder = path.substr(0, slash);
+    std::string partial = path[0] == '/' ? "" : ".";
+    for (const auto& part : SplitPath(folder)) {
+      partial += "/" + std::string(part);
+      ::mkdir(partial.c_str(), 0700);
+    }
   }
   std::string tmp = path + ".XXXXXX";
   int fd = ::mkstemp(tmp.data());
@@ -492,7 +533,8 @@ bool FileStore::Parse(std::string_view text, std::string* error) {
       continue;
     }
     if (line[0] == '[') {
-      if (line.back() != ']' || line.size() < 3) return fail(lineNo, "bad key line");
+      if (line.back() != ']' || SplitPath(line.substr(1, line.size() - 2)).empty())
+        return fail(lineNo, "bad key line");
       current = MakeKey(*root, line.substr(1, line.size() - 2));
       continue;
     }
@@ -515,10 +557,14 @@ bool FileStore::Parse(std::string_view text, std::string* error) {
 
 bool FileStore::Commit() {
   if (keepBadFile_) {
-    std::string old;
-    bool missing = false;
-    std::string error;
-    if (ReadWholeFile(path_, old, missing, error) && !WriteFileAtomically(path_ + ".bad", old)) return false;
+    // Moved aside, not copied: a file this program cannot read it cannot copy either.
+    struct stat st;
+    if (::lstat(path_.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) return false;  // never replace what is not a file of ours
+      if (::rename(path_.c_str(), (path_ + ".bad").c_str()) != 0) return false;
+    } else if (errno != ENOENT) {
+      return false;
+    }
     keepBadFile_ = false;
   }
   return WriteFileAtomically(path_, Serialize());

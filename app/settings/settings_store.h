@@ -40,7 +40,8 @@ class Store {
   Store& operator=(const Store&) = delete;
 
   bool KeyExists(std::string_view path) const;
-  // Creates the key and the keys above it; true when the key exists afterwards.
+  // Creates the key and the keys above it; true when the key exists afterwards. A name with a
+  // control character is refused, since the file form could not hold it.
   bool CreateKey(std::string_view path);
   // Removes a key that has no subkeys.
   bool DeleteKey(std::string_view path);
@@ -51,7 +52,7 @@ class Store {
 
   // Nothing when the key or the value does not exist.
   std::optional<Value> Query(std::string_view path, std::string_view name) const;
-  // The key must exist.
+  // The key must exist and may not be the root, which the file form has no place for.
   bool SetValue(std::string_view path, std::string_view name, const Value& value);
   bool DeleteValue(std::string_view path, std::string_view name);
 
@@ -90,8 +91,9 @@ class MemoryStore : public Store {
 };
 
 // A store kept in a text file. A missing file is an empty store. A file that cannot be read or
-// parsed gives an empty store and LoadError() says why; the first change then keeps the old file
-// beside the new one as "<file>.bad" so nothing the user had is lost.
+// parsed gives an empty store and LoadError() says why; the first change then moves the old file
+// aside as "<file>.bad" so nothing the user had is lost. When something other than a file stands
+// in its place (a folder, a pipe), every change fails and it is left alone.
 class FileStore : public Store {
  public:
   explicit FileStore(std::string path);

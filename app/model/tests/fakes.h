@@ -6,9 +6,12 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "catalogue_access.h"
 #include "registry_access.h"
+#include "settings_store.h"
+#include "user_prompt.h"
 
 namespace quorel::test {
 
@@ -34,7 +37,8 @@ class FakeCatalogue : public ICatalogue {
   bool GetModelFloatByName(const std::string&, int32_t, float&) override { return false; }
 };
 
-// Keys as maps of DWORD values; a key or value named in `failWrites` cannot be written.
+// Keys as maps of DWORD values, all the units area holds; a key or value named in `failWrites`
+// cannot be written. The other value forms are tested on the preferences registry itself.
 class FakeRegistry : public IRegistryRoot {
  public:
   std::map<std::string, std::map<std::string, uint32_t>> keys;
@@ -68,11 +72,56 @@ class FakeRegistry : public IRegistryRoot {
       r_.keys[path_][name] = value;
       return true;
     }
+    bool ReadFloat(const std::string&, float&) override { return false; }
+    bool ReadDouble(const std::string&, double&) override { return false; }
+    bool ReadString(const std::string&, std::string&, size_t) override { return false; }
+    bool WriteFloat(const std::string&, float) override { return false; }
+    bool WriteDouble(const std::string&, double) override { return false; }
+    bool WriteString(const std::string&, const std::string&) override { return false; }
+    std::vector<std::string> SubkeyNames() override { return {}; }
+    bool DeleteSubkey(const std::string&) override { return false; }
 
    private:
     FakeRegistry& r_;
     std::string path_;
   };
+};
+
+// Records every message and question, and answers the questions from `answers` (then `answer`).
+class RecordingPrompt : public IUserPrompt {
+ public:
+  struct Shown {
+    std::string text, caption;
+    PromptIcon icon;
+  };
+  std::vector<Shown> messages;
+  std::vector<std::string> questions;
+  bool answer = true;
+
+  void Message(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    messages.push_back({text, caption, icon});
+  }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : messages) texts.push_back(m.text);
+    return texts;
+  }
+};
+
+// A memory store that lists every change it is asked to make, as "path|value" or "path".
+class RecordingStore : public prefs::MemoryStore {
+ public:
+  mutable std::vector<std::string> changes;
+
+ protected:
+  bool MayWrite(std::string_view path, std::string_view name) const override {
+    changes.push_back(std::string(path) + (name.empty() ? "" : "|" + std::string(name)));
+    return MemoryStore::MayWrite(path, name);
+  }
 };
 
 }  // namespace quorel::test

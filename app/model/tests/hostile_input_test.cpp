@@ -124,7 +124,8 @@ TEST(HostileInput, OnlyNewObjectsOfTheExpectedProjectClassAreCreated) {
   } cases[] = {
       {"a record of another class", newClass("CSystemParam").bytes(), ArchiveError::BadClass},
       {"the records' base", newClass("CGlobeParam").bytes(), ArchiveError::BadClass},
-      {"a class the table lacks", newClass("CChemical").bytes(), ArchiveError::BadClass},
+      {"a library chemical", newClass("CChemical").bytes(), ArchiveError::BadClass},
+      {"a class the table lacks", newClass("CQuorelDoc").bytes(), ArchiveError::BadClass},
       {"a platform class name", newClass("CObArray").bytes(), ArchiveError::BadClass},
       {"a null element", ByteBuilder().u16(0).bytes(), ArchiveError::BadTag},
       {"a second reference to the units", ByteBuilder().raw(units).u16(2).bytes(), ArchiveError::BadTag},

@@ -73,6 +73,19 @@ TEST(CRegistry, TextsFitTheirBufferOfTwoHundredBytes) {
   EXPECT_EQ(out, "ab");
 }
 
+TEST(CRegistry, ALargerBufferTakesLongerTexts) {
+  prefs::MemoryStore store;
+  CRegistry reg(store);
+  ASSERT_TRUE(reg.OpenOrCreate(kKey));
+  ASSERT_TRUE(reg.WriteString("Name", std::string(262, 'n')));
+  ASSERT_TRUE(reg.WriteString("Longer", std::string(263, 'n')));
+  std::string out;
+  EXPECT_FALSE(reg.ReadString("Name", out));
+  EXPECT_TRUE(reg.ReadString("Name", out, 263));
+  EXPECT_EQ(out.size(), 262u);
+  EXPECT_FALSE(reg.ReadString("Longer", out, 263));
+}
+
 TEST(CRegistry, SubkeysCountAndDelete) {
   prefs::MemoryStore store;
   const std::string chemicals = prefs::PreferencesAreaPath("ChemicalManager") + "Chemicals";
@@ -80,11 +93,13 @@ TEST(CRegistry, SubkeysCountAndDelete) {
   CRegistry reg(store);
   ASSERT_TRUE(reg.Open(chemicals));
   EXPECT_EQ(reg.SubkeyCount(), 3);
+  EXPECT_EQ(reg.SubkeyNames(), (std::vector<std::string>{"0000", "0001", "0002"}));
   EXPECT_TRUE(reg.DeleteSubkey("0002"));
   EXPECT_FALSE(reg.DeleteSubkey("0002"));
   EXPECT_EQ(reg.SubkeyCount(), 2);
   reg.Close();
   EXPECT_EQ(reg.SubkeyCount(), -1);
+  EXPECT_TRUE(reg.SubkeyNames().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -96,6 +97,49 @@ TEST(FileStore, EveryValueFormRoundTripsThroughASecondReader) {
   EXPECT_EQ(ReadFile(path).find('\r'), std::string::npos);
 }
 
+// Every value form written by one process and read by another, with names in other letter case.
+TEST(FileStore, AnotherProcessReadsWhatOneWrote) {
+  const std::string path = TempFolder() + "Quorel/preferences.reg";
+  const float cost = 12.25f;
+  const double c0 = 1.0215;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FileStore s(path);
+    bool ok = s.CreateKey("SOFTWARE\\Norvane\\Chemicals\\0000") &&
+              s.SetValue("SOFTWARE\\Norvane\\Chemicals\\0000", "Name", Value::Text("NaOCl 次氯酸钠")) &&
+              s.SetValue("SOFTWARE\\Norvane\\Chemicals\\0000", "Type", Value::Dword(2)) &&
+              s.SetValue("SOFTWARE\\Norvane\\Chemicals\\0000", "Cost", Value::Bytes(&cost, 4)) &&
+              s.SetValue("SOFTWARE\\Norvane\\Chemicals\\0000", "C0", Value::Bytes(&c0, 8)) &&
+              s.CreateKey("SOFTWARE\\Norvane\\Empty");
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  FileStore s(path);
+  ASSERT_TRUE(s.LoadError().empty()) << s.LoadError();
+  const std::string key = "software\\NORVANE\\chemicals\\0000";
+  EXPECT_EQ(*s.Query(key, "name"), Value::Text("NaOCl 次氯酸钠"));
+  EXPECT_EQ(*s.Query(key, "TYPE"), Value::Dword(2));
+  EXPECT_EQ(*s.Query(key, "cost"), Value::Bytes(&cost, 4));
+  EXPECT_EQ(*s.Query(key, "c0"), Value::Bytes(&c0, 8));
+  EXPECT_EQ(s.ValueNames(key), (std::vector<std::string>{"Name", "Type", "Cost", "C0"}));
+  EXPECT_EQ(s.SubkeyNames("SOFTWARE\\Norvane"), (std::vector<std::string>{"Chemicals", "Empty"}));
+  EXPECT_TRUE(s.KeyExists("Software\\Norvane\\EMPTY"));
+}
+
+TEST(Store, RefusesWhatTheFileCouldNotHoldBack) {
+  MemoryStore s;
+  EXPECT_FALSE(s.CreateKey("Area\\Line\nBreak"));
+  EXPECT_FALSE(s.CreateKey("Area\\Tab\tKey"));
+  EXPECT_FALSE(s.KeyExists("Area"));
+  EXPECT_FALSE(s.SetValue("", "AtTheRoot", Value::Dword(1)));
+  EXPECT_FALSE(s.SetValue("\\", "AtTheRoot", Value::Dword(1)));
+  EXPECT_TRUE(s.ValueNames("").empty());
+}
+
 TEST(FileStore, LoadsAHandWrittenFile) {
   FileStore s(std::string(QUOREL_SETTINGS_TEST_DATA) + "/handwritten.reg");
   ASSERT_TRUE(s.LoadError().empty()) << s.LoadError();
@@ -110,9 +154,12 @@ TEST(FileStore, LoadsAHandWrittenFile) {
 TEST(FileStore, ACorruptFileIsReportedAndKeptAside) {
   const std::string folder = TempFolder();
   const std::string path = folder + "preferences.reg";
-  const char* bad[] = {"not a settings file\n", "Quorel settings 1\n\"Orphan\"=dword:00000001\n",
-                       "Quorel settings 1\n[K]\n\"v\"=dword:123\n", "Quorel settings 1\n[K]\n\"v\"=hex:0g\n",
-                       "Quorel settings 1\n[K]\n\"v=\"x\"\n"};
+  const char* bad[] = {"not a settings file\n",
+                       "Quorel settings 1\n\"Orphan\"=dword:00000001\n",
+                       "Quorel settings 1\n[K]\n\"v\"=dword:123\n",
+                       "Quorel settings 1\n[K]\n\"v\"=hex:0g\n",
+                       "Quorel settings 1\n[K]\n\"v=\"x\"\n",
+                       "Quorel settings 1\n[\\]\n\"v\"=dword:00000001\n"};
   for (const char* text : bad) {
     std::ofstream(path, std::ios::binary) << text;
     FileStore s(path);
@@ -122,6 +169,25 @@ TEST(FileStore, ACorruptFileIsReportedAndKeptAside) {
     EXPECT_EQ(ReadFile(path + ".bad"), text);
     EXPECT_TRUE(FileStore(path).KeyExists("Fresh"));
   }
+}
+
+TEST(FileStore, SomethingElseInTheFilesPlaceIsReportedAndLeftAlone) {
+  const std::string folder = TempFolder();
+  const std::string dir = folder + "preferences.reg";
+  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  {
+    FileStore s(dir);
+    EXPECT_FALSE(s.LoadError().empty());
+    EXPECT_FALSE(s.CreateKey("K"));  // never moves a folder aside or replaces it
+    struct stat st;
+    ASSERT_EQ(stat(dir.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+  }
+  const std::string fifo = folder + "fifo.reg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  FileStore s(fifo);  // must not wait for a writer
+  EXPECT_FALSE(s.LoadError().empty());
+  EXPECT_FALSE(s.CreateKey("K"));
 }
 
 TEST(FileStore, AMissingFileIsAnEmptyStore) {

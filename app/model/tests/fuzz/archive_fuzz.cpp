@@ -1,14 +1,19 @@
-// Fuzz entry for the archive reader: the first byte picks a file version, the rest is read as the
-// design records of a project file followed by a list of tagged objects of any project class.
-// Every input must end in a clean load or a format error.
+// Fuzz entry for the archive reader. A first byte below 0x80 picks a file version and the rest is
+// read as the design records of a project file followed by a list of tagged objects of any project
+// class; a first byte of 0x80 or more makes the rest a whole project file, header included. Every
+// input must end in a clean load or a format error.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "archive.h"
+#include "chemical_library.h"
 #include "class_table.h"
 #include "file_versions.h"
 #include "procedure_param.h"
+#include "project_file.h"
 #include "row_params.h"
 #include "system_param.h"
 #include "system_unit.h"
@@ -53,6 +58,25 @@ void LoadRecords(quorel::CArchive& ar) {
   for (uint32_t i = 0; i < count; ++i) ar.ReadNewObject(RuntimeClassOf<CObject>());
 }
 
+class SilentPrompt : public quorel::IUserPrompt {
+ public:
+  void Message(const std::string&, const std::string&, quorel::PromptIcon) override {}
+  bool AskYesNo(const std::string&) override { return false; }
+};
+
+void LoadProject(quorel::CArchive& ar) {
+  using namespace quorel;
+  auto project = std::make_unique<ProjectData>();
+  CAnalysisParam analysis;
+  CReportSettings report;
+  CSystemUnit units;
+  CChemicalLibrary library;
+  SilentPrompt prompt;
+  SerializeProject(ar, *project, {analysis, report, units, library}, prompt);
+}
+
+constexpr uint8_t kWholeProjectFile = 0x80;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -61,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   quorel::CArchive ar(file, quorel::CArchive::load, &quorel::ProjectClassTable());
   ar.SetFileVersion(kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])]);
   try {
-    LoadRecords(ar);
+    if (data[0] >= kWholeProjectFile)
+      LoadProject(ar);
+    else
+      LoadRecords(ar);
   } catch (const quorel::CArchiveException&) {
   }
   return 0;

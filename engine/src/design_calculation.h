@@ -10,9 +10,6 @@ namespace veskal {
 
 struct EngineState;
 
-// What a service answers until its implementation lands.
-constexpr int32_t kStatusNotBuiltYet = VESKAL_ANALYSIS_INCOMPLETE;
-
 // Runs every stage on the open state and returns the first status above 100, or 0. EXSolve
 // writes a failure's message into the report file.
 int32_t RunDesignCalculation(EngineState& s);

@@ -1,8 +1,7 @@
 // The gates of the exports, their null-pointer checks, the no-op exports and the plumbing of the
-// calculation and report services around their not-yet-built workers.
+// calculation and report services around their workers.
 #include <cstdio>
 
-#include "design_calculation.h"
 #include "engine_state.h"
 #include "report_output.h"
 #include "result_writer.h"
@@ -103,21 +102,20 @@ TEST_F(VeskalOpenEngine, ConfigSkidsWithoutOutputGives103) {
   EXPECT_EQ(EXConfigSkids(4, nullptr), VESKAL_NO_MEMORY);
 }
 
-TEST_F(VeskalOpenEngine, CalculationServicesSayTheyAreNotBuiltAndLeaveTheirMessage) {
-  EXPECT_EQ(EXSolve(), veskal::kStatusNotBuiltYet);
-  int32_t standby = 9;
-  EXPECT_EQ(EXConfigSkids(4, &standby), veskal::kStatusNotBuiltYet);
-  EXPECT_EQ(standby, 9);
-  std::string line = English(veskal::kStatusNotBuiltYet) + "\n";
-  EXPECT_EQ(Report(), line + line);
+// Without skids (the kept counts are 0 in a fresh process) there is no filtrate to balance.
+TEST_F(VeskalOpenEngine, AFailedCalculationLeavesItsMessage) {
+  EXPECT_EQ(EXSolve(), VESKAL_NOT_CLOSED);
+  EXPECT_EQ(Report(), English(VESKAL_NOT_CLOSED) + "\n");
 }
 
 TEST_F(VeskalOpenEngine, AFailedRunFirstClearsTheModuleEstimate) {
   veskal::GlobalState().kept.ModuleEstimate = 900;
-  EXPECT_NE(EXRunFirst(), VESKAL_OK);
+  ASSERT_EQ(EXSetSystemDesgnParam(DESIGN_RO_RECOVERY, 0), VESKAL_OK);
+  EXPECT_EQ(EXRunFirst(), VESKAL_BEYOND_LIMITS);
   float estimate = -1;
   EXPECT_EQ(EXGetSystemDesgnParam(DESIGN_MODULE_ESTIMATE, &estimate), VESKAL_OK);
   EXPECT_EQ(estimate, 0.0f);
+  EXPECT_EQ(Report(), English(VESKAL_BEYOND_LIMITS) + "\n");
 }
 
 TEST_F(VeskalOpenEngine, ReportToAPathThatCannotBeOpenedGives305AndItsLine) {

@@ -147,9 +147,42 @@ NumberScan ScanNumber(std::string_view text) {
 
 std::string FormatFixed(double value, int decimals) {
   if (decimals < 0) decimals = 0;
-  Decimal d = ExactDecimal(value);
-  RoundAtPosition(d, -decimals);
-  return FixedText(d, decimals);
+  if (!std::isfinite(value)) value = 0.0;
+  if (decimals > 300) {
+    Decimal d = ExactDecimal(value);
+    RoundAtPosition(d, -decimals);
+    return FixedText(d, decimals);
+  }
+  // A tie needs a value without bits below 2^-(decimals+1). Any other value lies strictly between
+  // two ties, where the library's correctly rounded output is already right.
+  const double scaled = std::ldexp(value, decimals + 1);
+  const bool mayTie = scaled == std::trunc(scaled);
+  std::string text;
+  char buf[700];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed,
+                           mayTie ? decimals + 1 : decimals);
+  std::string digits;
+  for (const char* p = buf; p != res.ptr; ++p)
+    if (*p != '.') digits.push_back(*p);
+  if (mayTie) {
+    // Printed exactly with one digit more: round that digit away from zero.
+    const bool up = digits.back() >= '5';
+    digits.pop_back();
+    if (up) {
+      size_t i = digits.size();
+      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+      if (i == 0)
+        digits.insert(digits.begin(), '1');
+      else
+        ++digits[i - 1];
+    }
+  }
+  const size_t intDigits = digits.size() - static_cast<size_t>(decimals);
+  text = digits.substr(0, intDigits);
+  if (decimals > 0) text += "." + digits.substr(intDigits);
+  if (std::signbit(value) && digits.find_first_not_of('0') != std::string::npos)
+    text.insert(text.begin(), '-');
+  return text;
 }
 
 std::string FormatGeneral(double value, int significant, int exponentDigits) {

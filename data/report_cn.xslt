@@ -167,10 +167,16 @@
     </xsl:choose>
   </xsl:template>
 
-  <!-- An engine label (unit or water-quality text) with its character references. -->
+  <!-- An engine label (unit or water-quality text) with its character references; the time units in Chinese. -->
   <xsl:template name="label">
     <xsl:param name="t"/>
-    <xsl:value-of select="$t" disable-output-escaping="yes"/>
+    <xsl:choose>
+      <xsl:when test="$t = 'day' or $t = 'day(s)'">天</xsl:when>
+      <xsl:when test="$t = 'h'">小时</xsl:when>
+      <xsl:when test="$t = 'min'">分钟</xsl:when>
+      <xsl:when test="$t = 's'">秒</xsl:when>
+      <xsl:otherwise><xsl:value-of select="$t" disable-output-escaping="yes"/></xsl:otherwise>
+    </xsl:choose>
   </xsl:template>
 
   <!-- A number followed by its unit. -->
@@ -249,14 +255,18 @@
 
   <xsl:template name="diagrams">
     <h2>工艺流程图</h2>
-    <xsl:for-each select="$r/pfdimgpath | $r/pfd1imgpath">
-      <div class="pfd">
-        <img>
-          <xsl:attribute name="src"><xsl:call-template name="url"><xsl:with-param name="t" select="@url"/></xsl:call-template></xsl:attribute>
-          <xsl:attribute name="alt">工艺流程图</xsl:attribute>
-        </img>
-      </div>
-    </xsl:for-each>
+    <xsl:apply-templates select="$r/pfdimgpath"/>
+    <h3>概览</h3>
+    <xsl:apply-templates select="$r/pfd1imgpath"/>
+  </xsl:template>
+
+  <xsl:template match="pfdimgpath | pfd1imgpath">
+    <div class="pfd">
+      <img>
+        <xsl:attribute name="src"><xsl:call-template name="url"><xsl:with-param name="t" select="@url"/></xsl:call-template></xsl:attribute>
+        <xsl:attribute name="alt">工艺流程图</xsl:attribute>
+      </img>
+    </div>
   </xsl:template>
 
   <!-- ===================================================================== feed and product water -->
@@ -385,7 +395,7 @@
       </tr>
       <xsl:call-template name="pair"><xsl:with-param name="name">单套产水流量</xsl:with-param><xsl:with-param name="node" select="$r/perskidproductflow"/></xsl:call-template>
       <xsl:call-template name="pair"><xsl:with-param name="name">产水出口压力</xsl:with-param><xsl:with-param name="node" select="$r/productpressure"/></xsl:call-template>
-      <tr><th>药剂储存</th><td><xsl:value-of select="$r/chemstorage/@days"/><xsl:text> </xsl:text><xsl:value-of select="$r/chemstorage/@unit"/></td></tr>
+      <tr><th>药剂储存</th><td><xsl:call-template name="vu"><xsl:with-param name="v" select="$r/chemstorage/@days"/><xsl:with-param name="u" select="$r/chemstorage/@unit"/></xsl:call-template></td></tr>
     </table>
     <xsl:apply-templates select="$r/module"/>
     <xsl:apply-templates select="$r/strainer"/>

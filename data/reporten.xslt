@@ -249,14 +249,18 @@
 
   <xsl:template name="diagrams">
     <h2>Process flow diagram</h2>
-    <xsl:for-each select="$r/pfdimgpath | $r/pfd1imgpath">
-      <div class="pfd">
-        <img>
-          <xsl:attribute name="src"><xsl:call-template name="url"><xsl:with-param name="t" select="@url"/></xsl:call-template></xsl:attribute>
-          <xsl:attribute name="alt">Process flow diagram</xsl:attribute>
-        </img>
-      </div>
-    </xsl:for-each>
+    <xsl:apply-templates select="$r/pfdimgpath"/>
+    <h3>Overview</h3>
+    <xsl:apply-templates select="$r/pfd1imgpath"/>
+  </xsl:template>
+
+  <xsl:template match="pfdimgpath | pfd1imgpath">
+    <div class="pfd">
+      <img>
+        <xsl:attribute name="src"><xsl:call-template name="url"><xsl:with-param name="t" select="@url"/></xsl:call-template></xsl:attribute>
+        <xsl:attribute name="alt">Process flow diagram</xsl:attribute>
+      </img>
+    </div>
   </xsl:template>
 
   <!-- ===================================================================== feed and product water -->
@@ -385,7 +389,7 @@
       </tr>
       <xsl:call-template name="pair"><xsl:with-param name="name">Filtrate flow per skid</xsl:with-param><xsl:with-param name="node" select="$r/perskidproductflow"/></xsl:call-template>
       <xsl:call-template name="pair"><xsl:with-param name="name">Filtrate outlet pressure</xsl:with-param><xsl:with-param name="node" select="$r/productpressure"/></xsl:call-template>
-      <tr><th>Chemical storage</th><td><xsl:value-of select="$r/chemstorage/@days"/><xsl:text> </xsl:text><xsl:value-of select="$r/chemstorage/@unit"/></td></tr>
+      <tr><th>Chemical storage</th><td><xsl:call-template name="vu"><xsl:with-param name="v" select="$r/chemstorage/@days"/><xsl:with-param name="u" select="$r/chemstorage/@unit"/></xsl:call-template></td></tr>
     </table>
     <xsl:apply-templates select="$r/module"/>
     <xsl:apply-templates select="$r/strainer"/>

@@ -30,14 +30,18 @@ void ReplaceCharWithText(std::string& buffer, char c, std::string_view text) {
 }
 
 std::string DropForbiddenXmlCharacters(std::string_view text) {
+  // Controls first, so that removing one cannot join the bytes around it into a non-character.
+  std::string controlsGone;
+  controlsGone.reserve(text.size());
+  for (char c : text)
+    if (!IsForbiddenControl(static_cast<unsigned char>(c))) controlsGone.push_back(c);
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsNonCharacterAt(text, i)) {
+  out.reserve(controlsGone.size());
+  for (size_t i = 0; i < controlsGone.size(); ++i) {
+    if (IsNonCharacterAt(controlsGone, i))
       i += 2;
-      continue;
-    }
-    if (!IsForbiddenControl(static_cast<unsigned char>(text[i]))) out.push_back(text[i]);
+    else
+      out.push_back(controlsGone[i]);
   }
   return out;
 }

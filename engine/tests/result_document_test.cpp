@@ -41,7 +41,9 @@ class VeskalGoldenResult : public ReportTest, public testing::WithParamInterface
 TEST_P(VeskalGoldenResult, MatchesTheCheckedFile) {
   const GoldenCase& c = GetParam();
   ASSERT_EQ(OpenFixture(c.input), VESKAL_OK);
-  if (c.hideAll) ASSERT_EQ(EXSetRunTime(RUNTIME_REPORT_CONTENT, 0), VESKAL_OK);
+  if (c.hideAll) {
+    ASSERT_EQ(EXSetRunTime(RUNTIME_REPORT_CONTENT, 0), VESKAL_OK);
+  }
   FillSolvedResults(GlobalState());
   std::string report = WriteReport();
   ExpectSameLines(report, ReadFile(DataPath(c.golden)));
@@ -53,7 +55,11 @@ TEST_P(VeskalGoldenResult, MatchesTheCheckedFile) {
 // report and every section hidden.
 INSTANTIATE_TEST_SUITE_P(VeskalDesigns, VeskalGoldenResult,
                          testing::Values(GoldenCase{"report_si.inp", false, "report_si.xml"},
-                                         GoldenCase{"report_us.inp", true, "report_us.xml"}));
+                                         GoldenCase{"report_us.inp", true, "report_us.xml"}),
+                         [](const testing::TestParamInfo<GoldenCase>& info) {
+                           return info.param.hideAll ? std::string("UsUnitsAllHidden")
+                                                     : std::string("SiUnits");
+                         });
 
 TEST_F(VeskalResultDocument, AReportContentOfZeroChangesOnlyTheShownFlags) {
   ASSERT_EQ(OpenFixture("report_si.inp"), VESKAL_OK);
@@ -290,7 +296,7 @@ TEST_F(VeskalResultDocument, AReportToAPathLeavesTheOpenReportCurrent) {
   EXPECT_EQ(open, ReadFile(other));
 }
 
-TEST(VeskalReportFailures, AFullDeviceGives306AndItsLineFollowsTheDocument) {
+TEST(VeskalReportFailures, AFullDeviceGives306) {
   ScratchDir dir;
   WriteFile(dir.Path("in.inp"), ReadFile(DataPath("report_si.inp")));
   ASSERT_EQ(EXOpen(dir.Path("in.inp").c_str(), "/dev/full", dir.Path("err.txt").c_str()), VESKAL_OK);

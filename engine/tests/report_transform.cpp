@@ -94,8 +94,9 @@ TransformOutcome TransformReport(const std::string& xmlPath, const std::string& 
   xmlSetGenericErrorFunc(&out.errors, CollectError);
   xsltSetGenericErrorFunc(&out.errors, CollectError);
   DocPtr xml(xmlReadFile(xmlPath.c_str(), nullptr, XML_PARSE_NONET));
-  xsltStylesheet* sheet =
-      xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(ProgramFile(styleSheet).c_str()));
+  const std::string sheetPath =
+      !styleSheet.empty() && styleSheet[0] == '/' ? styleSheet : ProgramFile(styleSheet);
+  xsltStylesheet* sheet = xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(sheetPath.c_str()));
   if (xml && sheet) {
     xsltSecurityPrefs* prefs = xsltNewSecurityPrefs();
     xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);

@@ -8,6 +8,8 @@ namespace veskal_test {
 
 constexpr const char* kEnglishStyleSheet = "reporten.xslt";
 constexpr const char* kChineseStyleSheet = "report_cn.xslt";
+// The templates both language sheets import from their own folder.
+constexpr const char* kStyleSheetBody = "report_body.xsl";
 
 struct TransformOutcome {
   bool ok = false;
@@ -15,7 +17,8 @@ struct TransformOutcome {
   std::string errors;
 };
 
-// The result file at xmlPath transformed with a style sheet of the program folder.
+// The result file at xmlPath transformed with a style sheet of the program folder, or with the
+// style sheet at a full path.
 TransformOutcome TransformReport(const std::string& xmlPath, const std::string& styleSheet);
 
 // Both style sheets turn the result file into HTML that parses without an error, shows every

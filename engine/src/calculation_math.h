@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "value_checks.h"
+
 namespace veskal {
 
 // Divisions by 86400 and 3600 are multiplications by these single-precision reciprocals.
@@ -22,7 +24,6 @@ constexpr int32_t kHighestPassingStatus = 100;
 
 constexpr double kSecondsPerDay = 86400;
 constexpr double kLitresPerCubicMetre = 0.001;  // the "x 0.001" of fluxes, doses and masses
-constexpr float kSmallestPositive = 0.000001f;
 
 inline double Quotient(double numerator, double denominator) {
   if (denominator == 0) return 0;

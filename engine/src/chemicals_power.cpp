@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kHoursPerDay = 24;
 constexpr double kGramsPerCubicMetrePerKgPerLitre = 1000000;  // density (kg/L) x fraction to g/m3
-constexpr double kCipSolutionFactor = 172800;                 // two module volumes per cleaning, per day
 constexpr double kReferenceTemperature = 25;                  // degrees C of the pressure model
 constexpr double kReferenceFlux = 70;                         // L/m2/h of the pressure model
 constexpr double kCipModuleVolumes = 2;                       // solution held per module and cleaning
@@ -42,10 +41,6 @@ constexpr double kCompressorHead = 1;
 constexpr double kCompressorKwhPerSecond = 0.0000862569;  // 7.4526 kW over a day's seconds
 constexpr double kValveActuatorKilowatts = 1.309;
 constexpr double kInstrumentationKilowatts = 1.5;
-
-bool HasFlag(int32_t flags, int32_t flag) {
-  return (flags & flag) != 0;
-}
 
 // Grams of pure chemical per m3 of the commercial solution.
 double SolutionStrength(const ChemicalRow& c) {

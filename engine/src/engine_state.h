@@ -30,6 +30,10 @@ enum ReportLanguage : int32_t {
 constexpr int32_t kAlkaliFlag = 1;
 constexpr int32_t kAcidFlag = 2;
 
+inline bool HasFlag(int32_t flags, int32_t flag) {
+  return (flags & flag) != 0;
+}
+
 // A chemical choice (kAcidFlag, kAlkaliFlag or both) replaces those two bits; other bits stay.
 inline void ApplyChemicalChoice(int32_t& flags, int32_t choice) {
   flags = (flags & ~(kAcidFlag | kAlkaliFlag)) | choice;

@@ -121,7 +121,8 @@ void WriteSystemInfo(EngineState& s) {
             {FieldValue(s, c.FluxAtMinTemp, kFieldFlux), FieldValue(s, in.FiltrFlux, kFieldFlux),
              FieldLabel(s, kFieldFlux)});
   // The flux while the skids being cleaned in place are off line.
-  int32_t online = k.Racks - in.CIPRacks;
+  // In 64 bits: the counts come from the input file and may lie at either end of their range.
+  int64_t online = int64_t{k.Racks} - in.CIPRacks;
   float fluxMinDuringCip = 0, fluxAvgDuringCip = 0;
   if (online > 0) {
     fluxMinDuringCip = c.FluxAtMinTemp * static_cast<float>(k.Racks) / static_cast<float>(online);

@@ -7,7 +7,6 @@
 namespace veskal {
 namespace {
 
-constexpr float kSmallestPositive = 0.000001f;
 constexpr float kMaxOutletPressure = 6;  // bar
 constexpr float kMaxPh = 14;
 constexpr float kMinFeedTemperature = -10, kMaxFeedTemperature = 60;  // degrees C

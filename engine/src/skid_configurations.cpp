@@ -12,7 +12,6 @@ namespace veskal {
 namespace {
 
 constexpr double kCeilingTolerance = 0.01;
-constexpr double kCipSolutionFactor = 172800;  // two module volumes per cleaning, per day
 constexpr double kHoursPerDay = 24;
 constexpr int32_t kMostModulesOnOneSkid = 100;  // a single skid is offered up to this estimate
 constexpr int32_t kSmallestEvenLoad = 8;        // skids above this carry an even number of modules

@@ -17,10 +17,6 @@ double EventsPerDay(int32_t interval) {
   return interval > 0 ? kSecondsPerDay / interval : 0;
 }
 
-bool HasFlag(int32_t flags, int32_t flag) {
-  return (flags & flag) != 0;
-}
-
 // Events of each kind per day, 0 when the kind is off.
 struct DailyEvents {
   double backwash = 0, airScour = 0, acidCeb = 0, alkaliCeb = 0, acidCip = 0, alkaliCip = 0;
@@ -337,8 +333,8 @@ int32_t ComputeFlow(EngineState& s, int32_t index) {
 int32_t ComputeAllFlows(EngineState& s) {
   // Each row uses the rows before it; the CEB and CIP waste rows keep their values when their
   // chemicals are not chosen, and no step computes the cross flow.
-  const bool ceb = (s.in.CEBChemical & (kAcidFlag | kAlkaliFlag)) != 0;
-  const bool cip = (s.in.CIPChemical & (kAcidFlag | kAlkaliFlag)) != 0;
+  const bool ceb = HasFlag(s.in.CEBChemical, kAcidFlag | kAlkaliFlag);
+  const bool cip = HasFlag(s.in.CIPChemical, kAcidFlag | kAlkaliFlag);
   struct Step {
     int32_t row;
     bool run;

@@ -69,6 +69,10 @@ double CipSeconds(const EngineState& s);           // both cleanings in place
 // NetFiltrationTime / 86400: the share of a day a skid filters.
 double FiltrationShare(const EngineState& s);
 
+// Two module volumes of solution per module at every cleaning: a module volume times this over
+// CIPFreq is the solution per day.
+constexpr double kCipSolutionFactor = 172800;
+
 // The number of CIP chemicals chosen, 0 to 2.
 int CipChemicalCount(const EngineState& s);
 

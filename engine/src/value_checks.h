@@ -10,6 +10,9 @@
 
 namespace veskal {
 
+// The smallest value the checks and the calculation count as positive.
+constexpr float kSmallestPositive = 0.000001f;
+
 inline bool AtLeast(float v, float min) {
   return std::isfinite(v) && v >= min;
 }

@@ -7,11 +7,12 @@ bool IsForbiddenControl(unsigned char c) {
   return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
-// The UTF-8 forms of U+FFFE and U+FFFF: EF BF BE and EF BF BF.
-bool IsNonCharacterAt(std::string_view text, size_t i) {
-  return i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xEF &&
-         static_cast<unsigned char>(text[i + 1]) == 0xBF &&
-         (static_cast<unsigned char>(text[i + 2]) == 0xBE || static_cast<unsigned char>(text[i + 2]) == 0xBF);
+// The text ends in the UTF-8 form of U+FFFE or U+FFFF: EF BF BE or EF BF BF.
+bool EndsWithNonCharacter(const std::string& text) {
+  size_t n = text.size();
+  return n >= 3 && static_cast<unsigned char>(text[n - 3]) == 0xEF &&
+         static_cast<unsigned char>(text[n - 2]) == 0xBF &&
+         (static_cast<unsigned char>(text[n - 1]) == 0xBE || static_cast<unsigned char>(text[n - 1]) == 0xBF);
 }
 
 }  // namespace
@@ -30,18 +31,13 @@ void ReplaceCharWithText(std::string& buffer, char c, std::string_view text) {
 }
 
 std::string DropForbiddenXmlCharacters(std::string_view text) {
-  // Controls first, so that removing one cannot join the bytes around it into a non-character.
-  std::string controlsGone;
-  controlsGone.reserve(text.size());
-  for (char c : text)
-    if (!IsForbiddenControl(static_cast<unsigned char>(c))) controlsGone.push_back(c);
   std::string out;
-  out.reserve(controlsGone.size());
-  for (size_t i = 0; i < controlsGone.size(); ++i) {
-    if (IsNonCharacterAt(controlsGone, i))
-      i += 2;
-    else
-      out.push_back(controlsGone[i]);
+  out.reserve(text.size());
+  for (char c : text) {
+    if (IsForbiddenControl(static_cast<unsigned char>(c))) continue;
+    out.push_back(c);
+    // Tested on what is kept, so that no removal can join the bytes around it into another.
+    if (EndsWithNonCharacter(out)) out.resize(out.size() - 3);
   }
   return out;
 }

@@ -1,5 +1,6 @@
 // The result document line by line: whole files for complete designs, the shown flags, the texts
 // a user types, the rules for small values, the image names and the file failures.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,33 @@ TEST_F(VeskalResultDocument, ALongDesignBasisFullOfEscapesTransforms) {
   TransformOutcome html = TransformReport(ReportPath(), kEnglishStyleSheet);
   ASSERT_TRUE(html.ok) << html.errors;
   EXPECT_EQ(HtmlCount(html.html, "//div[@class='basis']/br"), 1280);
+}
+
+// The flux while the skids cleaned in place are off line: Racks / (Racks - CIPRacks) times the
+// flux, 0 when no skid is left; counts at the ends of their range must not overflow.
+TEST_F(VeskalResultDocument, TheFluxDuringCleaningInPlaceScalesByTheSkidsLeft) {
+  struct Case {
+    int32_t racks, cipRacks;
+    const char* line;
+  };
+  const Case cases[] = {
+      {6, 1, "<filtratefluxdurcip valuem='62.4' valuea='78.0' unit='L/m&amp;sup2;/h' />"},
+      {6, 6, "<filtratefluxdurcip valuem='0.0' valuea='0.0' unit='L/m&amp;sup2;/h' />"},
+      {6, 7, "<filtratefluxdurcip valuem='0.0' valuea='0.0' unit='L/m&amp;sup2;/h' />"},
+      {INT32_MAX, -1, "<filtratefluxdurcip valuem='52.0' valuea='65.0' unit='L/m&amp;sup2;/h' />"},
+      {INT32_MIN, 1, "<filtratefluxdurcip valuem='0.0' valuea='0.0' unit='L/m&amp;sup2;/h' />"},
+  };
+  ASSERT_EQ(OpenFixture("report_si.inp"), VESKAL_OK);
+  veskal::EngineState& s = GlobalState();
+  FillSolvedResults(s);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    s.kept.Racks = c.racks;
+    s.in.CIPRacks = c.cipRacks;
+    std::string path = dir_.Path("cip.xml");
+    ASSERT_EQ(EXReport(path.c_str()), VESKAL_OK);
+    EXPECT_EQ(LineStartingWith(ReadFile(path), "<filtratefluxdurcip"), c.line);
+  }
 }
 
 TEST_F(VeskalResultDocument, InvalidUtf8BecomesTheReplacementCharacter) {

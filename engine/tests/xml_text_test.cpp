@@ -27,6 +27,9 @@ TEST(VeskalXmlText, EscapesEveryCharacterThatMatters) {
       {std::string("a\x01\x08\x0b\x0c\x1f") + "b", "ab", "ab"},
       {"x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz", "xyz"},
       {"x\xEF\x01\xBF\xBEy", "xy", "xy"},
+      // Removing one non-character must not join the bytes around it into another.
+      {"x\xEF\xEF\xBF\xBE\xBF\xBEy", "xy", "xy"},
+      {"x\xEF\xBF\xEF\xBF\xBF\xBEy", "xy", "xy"},
       {"\xE4\xB8\xAD\xEF\xBF\xBD\xE9", "\xE4\xB8\xAD\xEF\xBF\xBD\xE9", "\xE4\xB8\xAD\xEF\xBF\xBD\xE9"},
       {"", "", ""},
   };

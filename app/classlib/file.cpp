@@ -123,6 +123,8 @@ void SaveFileAtomically(const std::string& path, const std::vector<uint8_t>& byt
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode))
     throw CFileException(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL, path);
+  // The rename needs only the folder to be writable; a file the user may not write stays as it is.
+  if (exists && ::access(target.c_str(), W_OK) != 0) throw CFileException(errno, path);
 
   std::string temp = target + ".XXXXXX";
   Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));

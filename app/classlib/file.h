@@ -70,7 +70,8 @@ std::vector<uint8_t> LoadFileBytes(const std::string& path);
 
 // Replaces the file at `path` with `bytes`: a temporary file in the same folder, flushed to the
 // disk, then renamed over the target. An existing file keeps its permissions, and a symbolic link
-// keeps pointing at the file it names. Throws CFileException; the target is untouched then.
+// keeps pointing at the file it names; one the user may not write is refused (EACCES). Throws
+// CFileException; the target is untouched then.
 void SaveFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace quorel

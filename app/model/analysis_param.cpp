@@ -43,8 +43,7 @@ bool CAnalysisParam::LoadFromRegistry(IRegistryRoot& registry) {
 }
 
 bool CAnalysisParam::SaveToRegistry(IRegistryRoot& registry) const {
-  std::unique_ptr<IRegistryKey> key = registry.OpenKey(kRegistryArea);
-  if (!key) key = registry.CreateKey(kRegistryArea);
+  std::unique_ptr<IRegistryKey> key = OpenOrCreateKey(registry, kRegistryArea);
   return key && key->WriteDword(kConstantFlux, CalBySameFlux ? 1 : 0) && key->WriteDouble(kC0, X0) &&
          key->WriteDouble(kC1, X1) && key->WriteDouble(kC2, X2) &&
          key->WriteDword(kLargeSystem, LargeSystem ? 1 : 0) &&

@@ -215,8 +215,7 @@ bool CChemicalLibrary::SaveToRegistry(IRegistryRoot& registry) const {
   for (size_t i = 0; i < n; ++i) {
     const CChemical& c = *GetAt(i);
     const std::string path = RegistryKeyPath(i);
-    std::unique_ptr<IRegistryKey> key = registry.OpenKey(path);
-    if (!key) key = registry.CreateKey(path);
+    std::unique_ptr<IRegistryKey> key = OpenOrCreateKey(registry, path);
     if (!key || !key->WriteString(kName, c.Name.str()) || !key->WriteDword(kType, c.Type) ||
         !key->WriteFloat(kCost, c.Cost) || !key->WriteFloat(kConcentrate, c.Concentrate) ||
         !key->WriteFloat(kDensity, c.Density) || !key->WriteDword(kIsKnownPrice, c.PriceKnown != 0 ? 1 : 0))

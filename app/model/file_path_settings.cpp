@@ -87,8 +87,7 @@ bool CFilePathSettings::LoadFromRegistry(IRegistryRoot& registry, IUserPrompt& p
 }
 
 bool CFilePathSettings::SaveToRegistry(IRegistryRoot& registry) const {
-  std::unique_ptr<IRegistryKey> key = registry.OpenKey(kRegistryArea);
-  if (!key) key = registry.CreateKey(kRegistryArea);
+  std::unique_ptr<IRegistryKey> key = OpenOrCreateKey(registry, kRegistryArea);
   return key && key->WriteString(kTemporary, TemporaryDir) && key->WriteString(kProject, ProjectDir) &&
          key->WriteString(kReport, ReportDir) && key->WriteString(kLanguage, LanguageFile);
 }

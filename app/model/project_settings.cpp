@@ -22,8 +22,7 @@ bool CProjectSettings::LoadFromRegistry(IRegistryRoot& registry) {
 }
 
 bool CProjectSettings::SaveToRegistry(IRegistryRoot& registry) const {
-  std::unique_ptr<IRegistryKey> key = registry.OpenKey(kRegistryArea);
-  if (!key) key = registry.CreateKey(kRegistryArea);
+  std::unique_ptr<IRegistryKey> key = OpenOrCreateKey(registry, kRegistryArea);
   return key && key->WriteString(kDesigner, Designer);
 }
 

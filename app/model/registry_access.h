@@ -57,4 +57,10 @@ class IRegistryRoot {
   virtual std::unique_ptr<IRegistryKey> CreateKey(const std::string& path) = 0;
 };
 
+// How every saver reaches its key: the existing one, else a new one; null when neither works.
+inline std::unique_ptr<IRegistryKey> OpenOrCreateKey(IRegistryRoot& registry, const std::string& path) {
+  if (std::unique_ptr<IRegistryKey> key = registry.OpenKey(path)) return key;
+  return registry.CreateKey(path);
+}
+
 }  // namespace quorel

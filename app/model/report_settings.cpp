@@ -36,8 +36,7 @@ bool CReportSettings::LoadFromRegistry(IRegistryRoot& registry) {
 }
 
 bool CReportSettings::SaveToRegistry(IRegistryRoot& registry) const {
-  std::unique_ptr<IRegistryKey> key = registry.OpenKey(kRegistryArea);
-  if (!key) key = registry.CreateKey(kRegistryArea);
+  std::unique_ptr<IRegistryKey> key = OpenOrCreateKey(registry, kRegistryArea);
   return key && key->WriteDword(kContent, ReportContent) &&
          key->WriteDword(kLanguage, static_cast<uint32_t>(ReportLanguage));
 }

@@ -96,8 +96,7 @@ bool CSystemUnit::LoadFromRegistry(IRegistryRoot& registry) {
 bool CSystemUnit::SaveToRegistry(IRegistryRoot& registry) const {
   for (int c = 0; c < kUnitCategoryCount; ++c) {
     const std::string path = RegistryKeyPath(c);
-    std::unique_ptr<IRegistryKey> key = registry.OpenKey(path);
-    if (!key) key = registry.CreateKey(path);
+    std::unique_ptr<IRegistryKey> key = OpenOrCreateKey(registry, path);
     if (!key) return false;
     if (!key->WriteDword(kFlagValue, static_cast<uint32_t>(UnitIndex[c])) ||
         !key->WriteDword(kPrecisionValue, static_cast<uint32_t>(Precision[c])))

@@ -465,6 +465,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& text) {
       ::mkdir(partial.c_str(), 0700);
     }
   }
+  // The rename needs only the folder to be writable; a file the user may not write stays as it is.
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return false;
   std::string tmp = path + ".XXXXXX";
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;

@@ -93,7 +93,8 @@ class MemoryStore : public Store {
 // A store kept in a text file. A missing file is an empty store. A file that cannot be read or
 // parsed gives an empty store and LoadError() says why; the first change then moves the old file
 // aside as "<file>.bad" so nothing the user had is lost. When something other than a file stands
-// in its place (a folder, a pipe), every change fails and it is left alone.
+// in its place (a folder, a pipe), or a file the user may not write, every change fails and it is
+// left alone.
 class FileStore : public Store {
  public:
   explicit FileStore(std::string path);

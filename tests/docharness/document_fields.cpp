@@ -1,8 +1,5 @@
 #include "document_fields.h"
 
-#include <cmath>
-#include <limits>
-
 #include "numbers.h"
 #include "unit_tables.h"
 
@@ -231,6 +228,8 @@ void AddSettings(FieldList& list, CAppSettings& app) {
 
 #undef FIELD
 
+}  // namespace
+
 bool ReadNumber(std::string_view text, double& value, std::string& error) {
   const NumberScan scan = ScanNumber(text);
   size_t end = scan.length;
@@ -242,21 +241,6 @@ bool ReadNumber(std::string_view text, double& value, std::string& error) {
   value = scan.value;
   return true;
 }
-
-template <class Int>
-bool ReadInteger(std::string_view text, Int& target, std::string& error) {
-  double value;
-  if (!ReadNumber(text, value, error)) return false;
-  if (value != std::floor(value) || value < double(std::numeric_limits<Int>::min()) ||
-      value > double(std::numeric_limits<Int>::max())) {
-    error = "not an integer of this field: " + std::string(text);
-    return false;
-  }
-  target = static_cast<Int>(value);
-  return true;
-}
-
-}  // namespace
 
 std::vector<Field> DocumentFields(CQuorelDoc& doc) {
   std::vector<Field> fields;

@@ -86,9 +86,14 @@ bool Compare(double a, const std::string& op, double b, bool& known) {
 }
 
 bool ParseNumber(const std::string& text, double& value) {
-  const NumberScan scan = ScanNumber(text);
-  value = scan.value;
-  return scan.length == text.size() && scan.length > 0 && !scan.overflow;
+  std::string ignored;
+  return ReadNumber(text, value, ignored);
+}
+
+template <class Int>
+bool ParseInteger(const std::string& text, Int& value) {
+  std::string ignored;
+  return ReadInteger(text, value, ignored);
 }
 
 bool ParseDate(const std::string& text, std::tm& date) {
@@ -295,9 +300,9 @@ bool DocHarness::Run(const std::vector<std::string>& w) {
       }
       const size_t eq = w[i].find('=');
       const int category = eq == std::string::npos ? -1 : UnitCategoryByName(w[i].substr(0, eq));
-      double index;
-      if (category < 0 || !ParseNumber(w[i].substr(eq + 1), index)) return usage("units CATEGORY=INDEX...");
-      u.UnitIndex[category] = static_cast<int32_t>(index);
+      int32_t index;
+      if (category < 0 || !ParseInteger(w[i].substr(eq + 1), index)) return usage("units CATEGORY=INDEX...");
+      u.UnitIndex[category] = index;
     }
     u.UnitSystem = u.DetectUnitSystem();
     // What the Project Setting page does after any of its values changed.
@@ -324,13 +329,14 @@ bool DocHarness::Run(const std::vector<std::string>& w) {
       }
       return true;
     }
-    double type, cost, concentrate, density, known;
-    if (n != 8 || w[1] != "add" || !ParseNumber(w[3], type) || !ParseNumber(w[4], cost) ||
+    uint8_t type;
+    double cost, concentrate, density, known;
+    if (n != 8 || w[1] != "add" || !ParseInteger(w[3], type) || !ParseNumber(w[4], cost) ||
         !ParseNumber(w[5], concentrate) || !ParseNumber(w[6], density) || !ParseNumber(w[7], known))
       return usage("library add NAME TYPE COST CONCENTRATE DENSITY PRICEKNOWN | library list");
     auto c = std::make_unique<CChemical>();
     c->Name = w[2];
-    c->Type = static_cast<uint8_t>(type);
+    c->Type = type;
     c->Cost = static_cast<float>(cost);
     c->Concentrate = static_cast<float>(concentrate);
     c->Density = static_cast<float>(density);
@@ -470,8 +476,9 @@ bool DocHarness::Run(const std::vector<std::string>& w) {
   }
   if (command == "expect-no-message") return Check(prompt_->lastMessages.empty(), "no message");
   if (command == "expect-progress") {
-    std::vector<int> wanted;
-    for (size_t i = 1; i < n; ++i) wanted.push_back(std::atoi(w[i].c_str()));
+    std::vector<int> wanted(n - 1);
+    for (size_t i = 1; i < n; ++i)
+      if (!ParseInteger(w[i], wanted[i - 1])) return usage("expect-progress N...");
     return Check(wanted == progress_->positions, "progress positions " + Join(w, 1));
   }
   if (command == "expect-rows") {
@@ -483,9 +490,8 @@ bool DocHarness::Run(const std::vector<std::string>& w) {
     return Check(ok, std::to_string(configs_->rows.size()) + " rows " + w[1] + " " + w[2]);
   }
   if (command == "expect-row") {
-    double index;
-    if (n != 2 + kConfigurationRowTexts || !ParseNumber(w[1], index)) return usage("expect-row I TEXT x 7");
-    const size_t i = static_cast<size_t>(index);
+    uint32_t i;
+    if (n != 2 + kConfigurationRowTexts || !ParseInteger(w[1], i)) return usage("expect-row I TEXT x 7");
     const bool ok = i < configs_->rows.size() &&
                     std::equal(w.begin() + 2, w.end(), configs_->rows[i].begin(), configs_->rows[i].end());
     return Check(ok, "row " + w[1] + " is " + Join(w, 2));

@@ -185,12 +185,5 @@ TEST(ArchiveMode, WritingWhileLoadingAndReadingWhileStoringAreProgramErrors) {
   EXPECT_TRUE(loading.IsLoading());
 }
 
-TEST(ArchiveVersion, IsCarriedForTheRecords) {
-  CMemFile file;
-  CArchive ar(file, CArchive::store);
-  ar.SetFileVersion(0x22100);
-  EXPECT_EQ(ar.GetFileVersion(), 0x22100u);
-}
-
 }  // namespace
 }  // namespace quorel

@@ -117,6 +117,23 @@ TEST_F(FileTest, AFailedSaveLeavesTheOldFileAndNoTemporary) {
   }
 }
 
+TEST_F(FileTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  // The rename would replace it all the same, since only the folder must be writable.
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
+  const std::string path = Path("locked.qrl");
+  Put(path, "old");
+  ::chmod(path.c_str(), 0444);
+  try {
+    SaveFileAtomically(path, {'n', 'e', 'w'});
+    ADD_FAILURE();
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.Error(), EACCES);
+    EXPECT_EQ(e.Path(), path);
+  }
+  EXPECT_EQ(Get(path), "old");
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
 TEST_F(FileTest, SavingOverSomethingOtherThanAFileIsRefused) {
   // /dev/null must stay a device, whoever runs the test.
   try {

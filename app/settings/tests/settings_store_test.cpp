@@ -213,6 +213,23 @@ TEST(FileStore, AReadOnlyFolderLoadsButRefusesChanges) {
   chmod(folder.c_str(), 0700);
 }
 
+TEST(FileStore, AReadOnlyFileLoadsButIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+  const std::string path = TempFolder() + "preferences.reg";
+  {
+    FileStore s(path);
+    ASSERT_TRUE(s.CreateKey("K"));
+    ASSERT_TRUE(s.SetValue("K", "v", Value::Dword(7)));
+  }
+  const std::string before = ReadFile(path);
+  chmod(path.c_str(), 0400);
+  FileStore s(path);
+  EXPECT_EQ(*s.Query("K", "v"), Value::Dword(7));
+  EXPECT_FALSE(s.SetValue("K", "v", Value::Dword(8)));
+  EXPECT_EQ(*s.Query("K", "v"), Value::Dword(7));
+  EXPECT_EQ(ReadFile(path), before);
+}
+
 TEST(FileStore, AFailedWriteIsUndone) {
   // A path whose folder cannot be created: every change must fail and leave the tree as it was.
   FileStore s("/proc/quorel-no-such-folder/preferences.reg");

@@ -23,6 +23,8 @@ class QtMessageBoxes : public IMessageBoxes {
                      uint32_t style) override {
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromUtf8(caption.c_str()));
+    // Texts carry file paths and names the user typed: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromUtf8(text.c_str()));
     switch (style & MB_ICONMASK) {
       case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;

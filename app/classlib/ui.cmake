@@ -5,3 +5,12 @@ add_library(QuorelClassLibUi STATIC
   ${CMAKE_CURRENT_LIST_DIR}/wnd.cpp ${CMAKE_CURRENT_LIST_DIR}/wnd.h)
 target_include_directories(QuorelClassLibUi PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(QuorelClassLibUi PUBLIC Qt5::Widgets)
+
+if(QUOREL_BUILD_TESTS)
+  quorel_add_gtest(ClassLibUiTests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/msgbox_test.cpp
+    LIBS QuorelClassLibUi
+    ENV QT_QPA_PLATFORM=offscreen
+    OWN_MAIN)
+  target_compile_definitions(ClassLibUiTests PRIVATE QUOREL_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endif()

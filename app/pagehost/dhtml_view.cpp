@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "page_host_internal.h"
+#include "resource_access.h"
 
 Q_LOGGING_CATEGORY(lcPageHost, "quorel.pagehost", QtWarningMsg)
 
@@ -47,12 +48,6 @@ bool IsResourcePage(const QUrl& url) {
 }
 
 }  // namespace
-
-QUrl ProgramPageUrl(const QString& programPath, const QString& name) {
-  QUrl url(QStringLiteral("res://"));
-  url.setPath(programPath + '/' + name, QUrl::DecodedMode);
-  return url;
-}
 
 struct CDHTMLView::Impl : public IPageEventSink {
   explicit Impl(CDHTMLView* v) : view(v) {}
@@ -231,14 +226,14 @@ bool CDHTMLView::LoadFromResource(int pageId) {
   if (program.isEmpty()) return false;
   // Recorded first, so that even a document that completes at once takes this id.
   m_nRequestedPageId = pageId;
-  Navigate(ProgramPageUrl(program, QString::number(pageId)).toString());
+  Navigate(PageResourceUrl(program, pageId).toString());
   return true;
 }
 
 bool CDHTMLView::LoadFromResource(const QString& resourceName) {
   const QString program = QCoreApplication::applicationFilePath();
   if (program.isEmpty()) return false;
-  Navigate(ProgramPageUrl(program, resourceName).toString());
+  Navigate(PageResourceUrl(program, resourceName).toString());
   return true;
 }
 

@@ -106,10 +106,6 @@ struct ScriptCallResult {
 };
 ScriptCallResult CallPageFunction(QWebFrame* frame, const QString& name, const QStringList& arguments);
 
-// "res://<program path>/<name>", built part by part so that no character of the path (a '#' or
-// '?' in a folder name) can change what the address means.
-QUrl ProgramPageUrl(const QString& programPath, const QString& name);
-
 // Whether a property name may be read as this.<name>.
 bool IsScriptIdentifier(const QString& name);
 

@@ -47,11 +47,7 @@ bool CWebPage::CallJScript(const std::string& func, const std::string& a1, const
 
 bool CWebPage::CallJScript(const std::string& func, const std::vector<std::string>& params,
                            QVariant* result) {
-  if (m_document.IsNull()) {
-    ShowError("NULL pointer");
-    ShowError("Cannot GetScript");
-    return false;
-  }
+  // Null without a document, and for one the view has since replaced.
   QWebFrame* frame = PageHostAccess::Frame(m_document);
   if (!frame) {
     ShowError("Cannot GetScript");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QTimer>
 
 // Resources compiled into a static library are registered by hand.
@@ -38,10 +39,17 @@ QByteArray MimeForSuffix(const QString& suffix) {
   return "application/octet-stream";
 }
 
+// Resource names are plain words; anything else (a path, or a wildcard of the name filter below)
+// names no resource.
+bool IsResourceName(const QString& name) {
+  static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]+$"));
+  return word.match(name).hasMatch();
+}
+
 // Finds ":/res/<type>/<name>.<any extension>".
 PageResource Lookup(const QString& type, const QString& name) {
   PageResource res;
-  if (name.isEmpty() || name.contains('/') || name.contains("..")) return res;
+  if (!IsResourceName(name)) return res;
   QDir dir(QStringLiteral(":/res/") + type);
   const QStringList matches = dir.entryList({name + QStringLiteral(".*")}, QDir::Files);
   if (matches.isEmpty()) return res;
@@ -142,9 +150,15 @@ PageResource ResolvePageResource(const QUrl& url) {
   return IsPageAddress(url, &name) ? Lookup("html", name) : PageResource{};
 }
 
+QUrl PageResourceUrl(const QString& programPath, const QString& name) {
+  // The path's own leading '/' gives "res:///...".
+  QUrl url(QStringLiteral("res://"));
+  url.setPath(programPath + '/' + name, QUrl::DecodedMode);
+  return url;
+}
+
 QUrl PageResourceUrl(const QString& programPath, int id) {
-  // "res://%s/%d" with the program's full path; the path's own leading '/' gives "res:///...".
-  return QUrl(QStringLiteral("res://") + programPath + '/' + QString::number(id));
+  return PageResourceUrl(programPath, QString::number(id));
 }
 
 CResourceNetworkAccess::CResourceNetworkAccess(QObject* parent) : QNetworkAccessManager(parent) {}

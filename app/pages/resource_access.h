@@ -20,7 +20,9 @@ struct PageResource {
 // The resource a "res:" URL names.
 PageResource ResolvePageResource(const QUrl& url);
 
-// The URL of page `id` of the program at `programPath`.
+// "res://<program path>/<name>", the URL of a page of the program at `programPath`, built part by
+// part so that no character of the path (a '#' or '?' in a folder name) can change what it means.
+QUrl PageResourceUrl(const QString& programPath, const QString& name);
 QUrl PageResourceUrl(const QString& programPath, int id);
 
 class CResourceNetworkAccess : public QNetworkAccessManager {

@@ -10,7 +10,6 @@
 
 #include "events_view.h"
 #include "page_host_internal.h"
-#include "resource_access.h"
 #include "test_support.h"
 
 namespace quorel::test {
@@ -172,15 +171,6 @@ TEST_F(Navigation, OnlyTheProgramsOwnPagesGetTheBridge) {
 
   view.Navigate("about:blank");
   EXPECT_EQ(Eval(view, "typeof window.quorelHost").toString(), "undefined");
-}
-
-TEST(ProgramPageUrl, NoCharacterOfTheProgramPathChangesThePage) {
-  for (const char* path : {"/opt/quorel/Quorel", "/home/u/my #1 ?tools%20/Quorel", "/x/#166/Quorel"}) {
-    const QUrl url(ProgramPageUrl(path, "200").toString());
-    EXPECT_EQ(url.path().toStdString(), std::string(path) + "/200");
-    EXPECT_EQ(ResolvePageResource(url).path.toStdString(), ":/res/html/200.html") << path;
-  }
-  EXPECT_EQ(ProgramPageUrl("/opt/quorel/Quorel", "200").toString(), "res:///opt/quorel/Quorel/200");
 }
 
 TEST_F(Navigation, AViewWithoutADocumentHasNoElements) {

@@ -31,14 +31,23 @@ TEST(ResourceAccess, ResolvesFragmentAndPageForms) {
   EXPECT_EQ(ResolvePageResource(QUrl("res:/css/#104")).path.toStdString(), ":/res/css/104.js");
   EXPECT_EQ(ResolvePageResource(QUrl("res:/css/#104")).mime.toStdString(),
             "application/javascript; charset=utf-8");
-  EXPECT_TRUE(ResolvePageResource(QUrl("res:/css/#999")).path.isEmpty());
-  EXPECT_TRUE(ResolvePageResource(QUrl("res:/css/#..")).path.isEmpty());
-  EXPECT_TRUE(ResolvePageResource(QUrl("res:/other/#104")).path.isEmpty());
-  EXPECT_TRUE(ResolvePageResource(QUrl("http://example.com/css/#104")).path.isEmpty());
+  // Names no resource has, wildcards of the resource lookup among them, resolve to nothing.
+  for (const char* url : {"res:/css/#999", "res:/css/#..", "res:/other/#104", "http://example.com/css/#104",
+                          "res:/css/#16?", "res:/css/#1*", "res:/images/#10[6]", "res:/css/#*"})
+    EXPECT_TRUE(ResolvePageResource(QUrl(url)).path.isEmpty()) << url;
   QUrl page = PageResourceUrl("/opt/quorel/Quorel", 200);
   EXPECT_EQ(page.path().toStdString(), "/opt/quorel/Quorel/200");
   // The pages' references resolve against a page address to the fragment form.
   EXPECT_EQ(page.resolved(QUrl("res:/css/#166")).toString().toStdString(), "res:/css/#166");
+}
+
+TEST(ResourceAccess, NoCharacterOfTheProgramPathChangesThePage) {
+  for (const char* path : {"/opt/quorel/Quorel", "/home/u/my #1 ?tools%20/Quorel", "/x/#166/Quorel"}) {
+    const QUrl url(PageResourceUrl(path, 200).toString());
+    EXPECT_EQ(url.path().toStdString(), std::string(path) + "/200") << path;
+    EXPECT_EQ(ResolvePageResource(url).path.toStdString(), ":/res/html/200.html") << path;
+  }
+  EXPECT_EQ(PageResourceUrl("/opt/quorel/Quorel", 200).toString(), "res:///opt/quorel/Quorel/200");
 }
 
 TEST(ResourceAccess, ServesPrototypeFromTheResources) {

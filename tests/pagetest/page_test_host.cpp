@@ -100,6 +100,11 @@ bool PageTestHost::Load(const QUrl& url) {
   return ok;
 }
 
+void PageTestHost::Resize(const QSize& size) {
+  view_->resize(size);
+  Wait(10);
+}
+
 QWebFrame* PageTestHost::Frame() const {
   return page_->mainFrame();
 }

@@ -60,6 +60,8 @@ class PageTestHost : public QObject {
   bool Load(const QUrl& url);
 
   QWebView& View() { return *view_; }
+  // The view's size, as the program's page pane gives it (1024 by 768 until set).
+  void Resize(const QSize& size);
   QWebFrame* Frame() const;
   QUrl Url() const;
 

@@ -104,8 +104,10 @@ function calFillYears(shownYear) {
 function calCreateLayer() {
   var layer = document.createElement('div');
   layer.id = 'calendarlayer';
-  layer.style.cssText = 'background-color:#cccccc;border:2px outset #cccccc;position:absolute;width:50px;' +
-                        'z-index:100;font-family:sans-serif;text-align:center;';
+  // At least 50 pixels wide, and wide enough for the whole calendar, so the border and the grey
+  // background go round all of it.
+  layer.style.cssText = 'background-color:#cccccc;border:2px outset #cccccc;position:absolute;min-width:50px;' +
+                        'width:auto;z-index:100;font-family:sans-serif;text-align:center;';
   var table = document.createElement('table');
   table.id = 'calendartable';
   table.style.borderCollapse = 'separate';

@@ -1,13 +1,16 @@
 // The design engine's services as the program calls them: a full design run on a typical design
-// input file, and the full configuration list of a large plant (20,000 m3/h).
+// input file, with its result file against the bare file work of the same files, and the full
+// configuration list of a large plant (20,000 m3/h).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "veskal.h"
 
@@ -64,6 +67,58 @@ void BM_DesignCalculation(benchmark::State& state) {
   EXClose();
 }
 BENCHMARK(BM_DesignCalculation);
+
+// A design run as the program makes it, result file included: EXOpen, the modules per skid,
+// EXSolve, EXReport into the open result file, EXClose.
+int32_t DesignRunWithReport(const WorkFiles& files) {
+  int32_t status = EXOpen(kTypicalInput.c_str(), files.report.c_str(), files.error.c_str());
+  if (status == VESKAL_OK) status = EXSetSystemDesgnParam(DESIGN_MODULES_PER_SKID, kModulesPerSkid);
+  if (status == VESKAL_OK) status = EXSolve();
+  if (status == VESKAL_OK) status = EXReport("");
+  EXClose();
+  return status;
+}
+
+// What any program must do for the same files: read the input whole, write as many bytes as the
+// result file holds.
+bool ReadInputWriteResult(const std::string& output, const std::string& result, std::vector<char>& buffer) {
+  std::FILE* in = std::fopen(kTypicalInput.c_str(), "r");
+  if (!in) return false;
+  size_t read = std::fread(buffer.data(), 1, buffer.size(), in);
+  std::fclose(in);
+  std::FILE* out = std::fopen(output.c_str(), "w");
+  if (!out) return false;
+  bool ok = read > 0 && std::fwrite(result.data(), 1, result.size(), out) == result.size();
+  return std::fclose(out) == 0 && ok;
+}
+
+// The engine's design run against the floor of its file work, timed in turns; the counter
+// engine_to_floor is their ratio. The files go to TMPDIR: on a disk, writing back the rewritten
+// files weighs on both sides alike; in memory (TMPDIR=/dev/shm) the engine's own work shows.
+void BM_DesignRunAgainstFileFloor(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  WorkFiles files;
+  const std::string floorOutput = ScratchPath("veskal-bench-floor.xml");
+  if (DesignRunWithReport(files) != VESKAL_OK) return state.SkipWithError("the design run failed");
+  const std::string result = ReadText(files.report);
+  std::vector<char> buffer(ReadText(kTypicalInput).size() + 1);
+  Clock::duration engine{}, floor{};
+  for (auto _ : state) {
+    Clock::time_point t0 = Clock::now();
+    int32_t status = DesignRunWithReport(files);
+    Clock::time_point t1 = Clock::now();
+    bool copied = ReadInputWriteResult(floorOutput, result, buffer);
+    Clock::time_point t2 = Clock::now();
+    if (status != VESKAL_OK || !copied) return state.SkipWithError("a run failed");
+    engine += t1 - t0;
+    floor += t2 - t1;
+  }
+  state.counters["engine_to_floor"] =
+      floor.count() > 0 ? static_cast<double>(engine.count()) / floor.count() : 0;
+  state.counters["result_bytes"] = static_cast<double>(result.size());
+  std::remove(floorOutput.c_str());
+}
+BENCHMARK(BM_DesignRunAgainstFileFloor);
 
 // EXOpen, EXRunFirst, the module estimate, EXRunNext from estimate / 150 to the last row, EXClose.
 void BM_ConfigurationListLargePlant(benchmark::State& state) {

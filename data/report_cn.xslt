@@ -8,7 +8,9 @@
   <xsl:import href="report_body.xsl"/>
 
   <xsl:variable name="lang.code">zh-CN</xsl:variable>
-  <xsl:variable name="lang.fonts">"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", sans-serif</xsl:variable>
+  <xsl:variable name="lang.fonts">"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "DejaVu Sans", sans-serif</xsl:variable>
+  <!-- The first diagram with Chinese labels: "cn_" before the name the result file gives. -->
+  <xsl:variable name="lang.chinese">true</xsl:variable>
 
   <!-- The pipe size warning of a valve: the valve's label leads the sentence. -->
   <xsl:template name="valvesizewarning">
@@ -19,6 +21,21 @@
       <xsl:when test="$high"><xsl:text>管径大于最大规格。</xsl:text></xsl:when>
       <xsl:otherwise><xsl:text>管径小于最小规格。</xsl:text></xsl:otherwise>
     </xsl:choose>
+  </xsl:template>
+
+  <!-- "运行 6 套 + 备用 1 套": skids count in 套, modules in 支. -->
+  <xsl:template name="dutystandby">
+    <xsl:param name="duty"/>
+    <xsl:param name="standby"/>
+    <xsl:param name="kind"/>
+    <xsl:variable name="unit">
+      <xsl:choose>
+        <xsl:when test="$kind = 'skids'">套</xsl:when>
+        <xsl:otherwise>支</xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:text>运行 </xsl:text><xsl:value-of select="$duty"/><xsl:text> </xsl:text><xsl:value-of select="$unit"/>
+    <span class="standby"><xsl:text> + 备用 </xsl:text><xsl:value-of select="$standby"/><xsl:text> </xsl:text><xsl:value-of select="$unit"/></span>
   </xsl:template>
 
   <!-- ===================================================================== page -->
@@ -32,14 +49,34 @@
   <xsl:variable name="txt.unit.s">秒</xsl:variable>
   <xsl:variable name="txt.yes">是</xsl:variable>
   <xsl:variable name="txt.no">否</xsl:variable>
+  <!-- Between the items of a list in a sentence. -->
+  <xsl:variable name="txt.listseparator">；</xsl:variable>
 
   <!-- ===================================================================== project -->
-  <xsl:variable name="txt.project">项目</xsl:variable>
   <xsl:variable name="txt.designer">设计者</xsl:variable>
   <xsl:variable name="txt.date">日期</xsl:variable>
   <xsl:variable name="txt.module">膜组件</xsl:variable>
+  <xsl:variable name="txt.summary">设计概要</xsl:variable>
+  <xsl:variable name="txt.kf.capacity">净产水能力</xsl:variable>
+  <xsl:variable name="txt.kf.capacity.note">净产水量平均值</xsl:variable>
+  <xsl:variable name="txt.kf.skids">超滤装置</xsl:variable>
+  <xsl:variable name="txt.kf.perskid">每套膜组件数：</xsl:variable>
+  <xsl:variable name="txt.kf.modules">膜组件</xsl:variable>
+  <xsl:variable name="txt.kf.flux">产水通量</xsl:variable>
+  <xsl:variable name="txt.kf.flux.note">设计温度下</xsl:variable>
+  <xsl:variable name="txt.kf.energy.note">全部用电设备，按单位产水量计</xsl:variable>
+  <xsl:variable name="txt.kf.cost">运行费用</xsl:variable>
+  <xsl:variable name="txt.kf.cost.note">电费和药剂费，按单位产水量计</xsl:variable>
+  <xsl:variable name="txt.kf.cost.estimate">部分价格未给出，已按默认价格计算</xsl:variable>
+  <xsl:variable name="txt.kf.warnings.see">详见下表</xsl:variable>
+  <xsl:variable name="txt.kf.warnings.none">所有校核值均在限值范围内</xsl:variable>
+  <xsl:variable name="txt.standby">备用</xsl:variable>
+
+  <!-- ===================================================================== diagrams -->
   <xsl:variable name="txt.pfd">工艺流程图</xsl:variable>
   <xsl:variable name="txt.pfd.overview">概览</xsl:variable>
+  <xsl:variable name="txt.pfd.skids">超滤装置</xsl:variable>
+  <xsl:variable name="txt.pfd.notdrawn">本设计另有投加（图中未画出）：</xsl:variable>
 
   <!-- ===================================================================== feed and product water -->
   <xsl:variable name="txt.waterclass.waste">污水</xsl:variable>
@@ -117,6 +154,7 @@
   <xsl:variable name="txt.step.ff">正洗</xsl:variable>
   <xsl:variable name="txt.step.valveaction">阀门动作</xsl:variable>
   <xsl:variable name="txt.ceb">化学加强反洗（CEB）</xsl:variable>
+  <xsl:variable name="txt.cebchemicals">CEB药剂</xsl:variable>
   <xsl:variable name="txt.cebflux">CEB通量</xsl:variable>
   <xsl:variable name="txt.alkinterval">碱性CEB间隔</xsl:variable>
   <xsl:variable name="txt.acdinterval">酸性CEB间隔</xsl:variable>
@@ -221,6 +259,8 @@
   <xsl:variable name="txt.runningtime">运行时间比例</xsl:variable>
   <xsl:variable name="txt.specificenergy">单位能耗</xsl:variable>
   <xsl:variable name="txt.specificenergy.total">总单位能耗</xsl:variable>
+  <xsl:variable name="txt.specificenergy.listed">所列水泵小计</xsl:variable>
+  <xsl:variable name="txt.specificenergy.listed.note">全厂总单位能耗（含CIP加热器、空压机、阀门执行器和仪表）见下方电费表。</xsl:variable>
 
   <!-- ===================================================================== costs -->
   <xsl:variable name="txt.powercost">运行费用：电耗</xsl:variable>
@@ -296,7 +336,7 @@
   <xsl:variable name="txt.warnings">设计警告</xsl:variable>
   <xsl:variable name="txt.warning">警告</xsl:variable>
   <xsl:variable name="txt.value">数值</xsl:variable>
-  <xsl:variable name="txt.limit.low">下限</xsl:variable>
-  <xsl:variable name="txt.limit.high">上限</xsl:variable>
+  <xsl:variable name="txt.limit">限值</xsl:variable>
+  <xsl:variable name="txt.warnings.legend">报告中相关数值旁也标注了对应的警告编号。</xsl:variable>
   <xsl:variable name="txt.nowarnings">无设计警告：所有检查的数值均在限值以内。</xsl:variable>
 </xsl:stylesheet>

@@ -9,6 +9,8 @@
 
   <xsl:variable name="lang.code">en</xsl:variable>
   <xsl:variable name="lang.fonts">"DejaVu Sans", "Liberation Sans", Arial, sans-serif</xsl:variable>
+  <!-- The diagrams as the result file names them, with English labels. -->
+  <xsl:variable name="lang.chinese">false</xsl:variable>
 
   <!-- The pipe size warning of a valve: its label starts the sentence in lower case. -->
   <xsl:template name="valvesizewarning">
@@ -22,6 +24,15 @@
     </xsl:choose>
   </xsl:template>
 
+  <!-- "6 in duty + 1 standby". -->
+  <xsl:template name="dutystandby">
+    <xsl:param name="duty"/>
+    <xsl:param name="standby"/>
+    <xsl:param name="kind"/>
+    <xsl:value-of select="$duty"/>
+    <span class="standby"><xsl:text> in duty + </xsl:text><xsl:value-of select="$standby"/><xsl:text> standby</xsl:text></span>
+  </xsl:template>
+
   <!-- ===================================================================== page -->
   <xsl:variable name="txt.title"><xsl:text>Design report: </xsl:text></xsl:variable>
   <xsl:variable name="txt.heading">Ultrafiltration System Design Report</xsl:variable>
@@ -33,14 +44,34 @@
   <xsl:variable name="txt.unit.s">s</xsl:variable>
   <xsl:variable name="txt.yes">Yes</xsl:variable>
   <xsl:variable name="txt.no">No</xsl:variable>
+  <!-- Between the items of a list in a sentence. -->
+  <xsl:variable name="txt.listseparator">;</xsl:variable>
 
-  <!-- ===================================================================== project -->
-  <xsl:variable name="txt.project">Project</xsl:variable>
+  <!-- ===================================================================== project and summary -->
   <xsl:variable name="txt.designer">Designer</xsl:variable>
   <xsl:variable name="txt.date">Date</xsl:variable>
   <xsl:variable name="txt.module">Membrane module</xsl:variable>
+  <xsl:variable name="txt.summary">Design summary</xsl:variable>
+  <xsl:variable name="txt.kf.capacity">Net filtrate capacity</xsl:variable>
+  <xsl:variable name="txt.kf.capacity.note">Average net filtrate flow</xsl:variable>
+  <xsl:variable name="txt.kf.skids">UF skids</xsl:variable>
+  <xsl:variable name="txt.kf.perskid"><xsl:text>Modules per skid: </xsl:text></xsl:variable>
+  <xsl:variable name="txt.kf.modules">Membrane modules</xsl:variable>
+  <xsl:variable name="txt.kf.flux">Filtrate flux</xsl:variable>
+  <xsl:variable name="txt.kf.flux.note">At the design temperature</xsl:variable>
+  <xsl:variable name="txt.kf.energy.note">All consumers, per volume of filtrate</xsl:variable>
+  <xsl:variable name="txt.kf.cost">Running cost</xsl:variable>
+  <xsl:variable name="txt.kf.cost.note">Energy and chemicals, per volume of filtrate</xsl:variable>
+  <xsl:variable name="txt.kf.cost.estimate">Some prices were not given: default prices used</xsl:variable>
+  <xsl:variable name="txt.kf.warnings.see">See the list below</xsl:variable>
+  <xsl:variable name="txt.kf.warnings.none">Every checked value is within its limits</xsl:variable>
+  <xsl:variable name="txt.standby">standby</xsl:variable>
+
+  <!-- ===================================================================== diagrams -->
   <xsl:variable name="txt.pfd">Process flow diagram</xsl:variable>
   <xsl:variable name="txt.pfd.overview">Overview</xsl:variable>
+  <xsl:variable name="txt.pfd.skids">UF skids</xsl:variable>
+  <xsl:variable name="txt.pfd.notdrawn">Also dosed in this design, not drawn:</xsl:variable>
 
   <!-- ===================================================================== feed and product water -->
   <xsl:variable name="txt.waterclass.waste">Waste water</xsl:variable>
@@ -118,6 +149,7 @@
   <xsl:variable name="txt.step.ff">Forward flush</xsl:variable>
   <xsl:variable name="txt.step.valveaction">Valve action</xsl:variable>
   <xsl:variable name="txt.ceb">Chemically enhanced backwash (CEB)</xsl:variable>
+  <xsl:variable name="txt.cebchemicals">CEB chemicals</xsl:variable>
   <xsl:variable name="txt.cebflux">CEB flux</xsl:variable>
   <xsl:variable name="txt.alkinterval">Interval of the alkaline CEB</xsl:variable>
   <xsl:variable name="txt.acdinterval">Interval of the acid CEB</xsl:variable>
@@ -222,6 +254,8 @@
   <xsl:variable name="txt.runningtime">Running time</xsl:variable>
   <xsl:variable name="txt.specificenergy">Specific energy</xsl:variable>
   <xsl:variable name="txt.specificenergy.total">Total specific energy</xsl:variable>
+  <xsl:variable name="txt.specificenergy.listed">Subtotal of the pumps listed</xsl:variable>
+  <xsl:variable name="txt.specificenergy.listed.note">The total specific energy of the plant, with the CIP heater, compressor, valve actuators and instrumentation, is in the energy cost table below.</xsl:variable>
 
   <!-- ===================================================================== costs -->
   <xsl:variable name="txt.powercost">Running cost: energy</xsl:variable>
@@ -297,7 +331,7 @@
   <xsl:variable name="txt.warnings">Design warnings</xsl:variable>
   <xsl:variable name="txt.warning">Warning</xsl:variable>
   <xsl:variable name="txt.value">Value</xsl:variable>
-  <xsl:variable name="txt.limit.low">Lower limit</xsl:variable>
-  <xsl:variable name="txt.limit.high">Upper limit</xsl:variable>
+  <xsl:variable name="txt.limit">Limit</xsl:variable>
+  <xsl:variable name="txt.warnings.legend">Each warning is also marked beside its value in the report.</xsl:variable>
   <xsl:variable name="txt.nowarnings">No design warnings: every checked value is within its limits.</xsl:variable>
 </xsl:stylesheet>

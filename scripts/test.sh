@@ -23,5 +23,5 @@ UBSAN_OPTIONS=print_stacktrace=1 \
 # The input readers under libFuzzer (clang only): a short run from the seed inputs.
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQUOREL_BUILD_BENCHMARKS=OFF
-cmake --build "$root/build-fuzz" --parallel "$jobs" --target VeskalInputFuzzer ModelArchiveFuzzer
+cmake --build "$root/build-fuzz" --parallel "$jobs" --target VeskalInputFuzzer ModelArchiveFuzzer SettingsStoreFuzzer
 ctest --test-dir "$root/build-fuzz" -R 'Fuzzer\.Smoke' --output-on-failure --parallel 2

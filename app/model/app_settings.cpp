@@ -1,5 +1,7 @@
 #include "app_settings.h"
 
+#include "preferences_registry.h"
+
 namespace quorel {
 
 CAppSettings::CAppSettings(IRegistryRoot& registry, IUserPrompt& prompt, std::string programFolder)
@@ -17,9 +19,12 @@ bool CAppSettings::LoadAllSettings() {
 }
 
 bool CAppSettings::SaveAllSettings() {
-  return ChemicalLibrary.SaveToRegistry(registry_) && ReportSettings.SaveToRegistry(registry_) &&
-         AnalysisParam.SaveToRegistry(registry_) && FilePathSettings.SaveToRegistry(registry_) &&
-         SystemUnit.SaveToRegistry(registry_);
+  // One rewrite of the preferences file, holding what the savers up to a failing one stored.
+  CRegistryBatch batch(registry_);
+  const bool saved = ChemicalLibrary.SaveToRegistry(registry_) && ReportSettings.SaveToRegistry(registry_) &&
+                     AnalysisParam.SaveToRegistry(registry_) && FilePathSettings.SaveToRegistry(registry_) &&
+                     SystemUnit.SaveToRegistry(registry_);
+  return batch.End() && saved;
 }
 
 std::unique_ptr<prefs::FileStore> OpenPreferencesStore(IUserPrompt& prompt) {

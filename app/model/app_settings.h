@@ -43,7 +43,9 @@ class CAppSettings {
   // keeps its value.
   bool LoadAllSettings();
   // The chemical library, report, analysis, folders and units, in that order, stopping at the
-  // first that cannot be written; the project settings are saved only on their own.
+  // first that cannot be written; the project settings are saved only on their own. The
+  // preferences file is rewritten once, with what the savers before a failing one stored
+  // (CRegistryBatch, preferences_registry.h, groups other saves in the same way).
   bool SaveAllSettings();
 
   // The objects a project file carries.

@@ -1,6 +1,7 @@
 #include "chemical_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "archive.h"
@@ -58,6 +59,13 @@ void CChemical::Serialize(CArchive& ar) {
   Exchange(ar, Index, Type, Name, Cost, Concentrate);
   if (ChemicalHasDensity(ar.GetFileVersion())) Exchange(ar, Density);
   if (ChemicalHasPriceKnown(ar.GetFileVersion())) Exchange(ar, PriceKnown);
+  if (ar.IsLoading()) FiniteValues();
+}
+
+void CChemical::FiniteValues() {
+  if (!std::isfinite(Cost)) Cost = 0;
+  if (!std::isfinite(Concentrate)) Concentrate = kDefaultConcentrate;
+  if (!std::isfinite(Density)) Density = kDefaultDensity;
 }
 
 bool CSortObArray::FindIndex(const CObject& key, size_t& position) const {
@@ -186,6 +194,7 @@ bool CChemicalLibrary::LoadFromRegistry(IRegistryRoot& registry) {
     chemical->Concentrate = concentrate;
     chemical->Density = density;
     chemical->PriceKnown = static_cast<uint8_t>(priceKnown & 0xFF);
+    chemical->FiniteValues();
     InsertSorted(chemical);
   }
   return true;

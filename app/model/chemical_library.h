@@ -24,6 +24,11 @@ constexpr uint8_t kChemicalAlkali = 1;
 constexpr uint8_t kChemicalOxidant = 2;
 constexpr uint8_t kChemicalCoagulant = 3;
 
+// A chemical's built-in concentration (percent) and density; a value read from a file or the store
+// that is not a finite number takes them, as a price that is not takes 0.
+constexpr float kDefaultConcentrate = 100.0f;
+constexpr float kDefaultDensity = 1.0f;
+
 // The registry keys of the chemicals have four digits.
 constexpr size_t kChemicalLibraryCapacity = 10000;
 
@@ -36,15 +41,19 @@ class CChemical : public CObject {
  public:
   int32_t Index = -1;  // the position in its library
   uint8_t Type = kChemicalAcid;
-  ChemicalName Name;           // unique in a library
-  float Cost = 0;              // base units, RMB per kg
-  float Concentrate = 100.0f;  // percent
-  float Density = 1.0f;
+  ChemicalName Name;                        // unique in a library
+  float Cost = 0;                           // base units, RMB per kg
+  float Concentrate = kDefaultConcentrate;  // percent
+  float Density = kDefaultDensity;
   uint8_t PriceKnown = 0;  // 1 when the price is known
 
   // Index, Type, Name (a short text; a longer one than the buffer is a format error), Cost,
-  // Concentrate, [Density from 2.01.00], [PriceKnown from 2.21.00].
+  // Concentrate, [Density from 2.01.00], [PriceKnown from 2.21.00]. What a load reads that is not a
+  // finite number takes its default (FiniteValues).
   void Serialize(CArchive& ar) override;
+  // A cost that is not a finite number becomes 0, a concentration or density that is not takes
+  // its default, so that no NaN or infinity goes on to the project's chemical slots.
+  void FiniteValues();
 };
 
 // An array of owned objects kept in ascending order by CompareElements.
@@ -112,7 +121,8 @@ class CChemicalLibrary : public CObject {
 
   // The "ChemicalManager" area, keys Chemicals\0000, 0001, ...: reads until the first key that
   // is missing (true); a value that cannot be read ends the load with false, keeping the
-  // chemicals read so far. A name already present drops the later chemical.
+  // chemicals read so far. A name already present drops the later chemical; values that are not
+  // finite numbers take their defaults (CChemical::FiniteValues).
   bool LoadFromRegistry(IRegistryRoot& registry);
   // Removes the numbered keys from the library's size on and writes one key per chemical, value
   // by value; false at the first failure, with what was written before staying written.

@@ -3,85 +3,90 @@
 // Every line starts with its line break, so the file begins with an empty line and ends with
 // "[END]"; lines end with LF. Quantities are written as the document holds them, in the display
 // units that the "[Option]" section names. Numbers are printed without the C locale, texts as
-// UTF-8 with their line breaks turned into blanks, so that a project text can never start a line
-// of its own.
+// UTF-8 with their line breaks turned into blanks and cut so that their line fits the engine's
+// line buffer, so that a project text can never end its line or start one of its own. The words
+// are those of input_vocabulary.h and unit_vocabulary.h, which the engine's reader matches.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "input_vocabulary.h"
 #include "numbers.h"
 #include "ostrel.h"
 #include "quorel_doc.h"
+#include "utf8.h"
 #include "veskal.h"
 
 namespace quorel {
 namespace {
 
+namespace key = input::key;
+
 constexpr int kFixedDecimals = 6;  // "%.6f"
 
-// Keywords by stored index.
-constexpr const char* kWaterClassKeywords[] = {"Sewage",   "SurfaceWater50",       "SurfaceWater20",
-                                               "SeaWater", "SurfaceWaterFiltered", "TapWater",
-                                               "WellWater"};
-constexpr const char* kChemicalSlotKeywords[kChemicalSlotCount] = {"SACD", "SFLC", "OXD",   "CACD", "CNAOH",
-                                                                   "COXD", "PACD", "PNAOH", "POXD"};
-// Power records 0 to 6; the engine's CEB oxidant dosing pump takes record 6's efficiencies again.
-constexpr const char* kPumpKeywords[] = {"FeedPump", "RecircPump",  "BWPump",     "CleaningPump",
-                                         "OXDPump",  "CEBAcidPump", "CEBAlkaPump"};
-constexpr const char kCebOxidantPumpKeyword[] = "CEBOXDPump";
-constexpr size_t kCebAlkaliPumpRecord = 6;
-constexpr const char* kFFWaterTypeKeywords[] = {"HEADSTREAM", "PERM", "OTHERSOURCE"};
-constexpr const char* kBWWaterTypeKeywords[] = {"UFPUR", "ROCON", "ROPUR"};
-constexpr const char* kOxidDoseKeywords[] = {"ATBW", "ATSOURCE"};
-constexpr const char* kFiltrateTypeKeywords[] = {"FULL", "CROSS"};
-constexpr const char* kReportLanguageKeywords[] = {"CHINESE", "ENGLISH", "JAPANESE"};
-constexpr const char kReportLanguageOtherwise[] = "ENGLISH";
+// Pumps in the order they are written: the engine's pump row and the power record behind it. The
+// project keeps no efficiencies of its own for the CEB oxidant dosing pump: it takes those of the
+// CEB alkali dosing pump (record 6) again.
+struct PumpLine {
+  int32_t row;
+  size_t record;
+};
+constexpr PumpLine kPumpLines[] = {
+    {POWER_FEED_PUMP, 0},       {POWER_RECIRCULATION_PUMP, 1}, {POWER_BACKWASH_PUMP, 2},
+    {POWER_CIP_PUMP, 3},        {POWER_OXIDANT_PUMP, 4},       {POWER_CEB_ACID_PUMP, 5},
+    {POWER_CEB_ALKALI_PUMP, 6}, {POWER_CEB_OXIDANT_PUMP, 6},
+};
+
+// The report languages the program offers, by the values their keywords stand for; any other
+// writes English.
+constexpr int32_t kProgramLanguageCount = kReportLanguageJapanese + 1;
 
 struct UnitOption {
-  const char* key;
+  std::string_view key;
   int category;
 };
 constexpr UnitOption kUnitOptions[] = {
-    {"FlowUnit", UNIT_FLOW},        {"FluxUnit", UNIT_FLUX},        {"PressUnit", UNIT_PRESSURE},
-    {"VeloctyUnit", UNIT_VELOCITY}, {"LengthUnit", UNIT_LENGTH},    {"CapcUnit", UNIT_CAPACITY},
-    {"MassUnit", UNIT_MASS},        {"TmptUnit", UNIT_TEMPERATURE}, {"MoneyUnit", UNIT_MONEY},
-    {"TimeUnit", UNIT_TIME},        {"PowerUnit", UNIT_POWER},
+    {key::FlowUnit, UNIT_FLOW},        {key::FluxUnit, UNIT_FLUX},        {key::PressUnit, UNIT_PRESSURE},
+    {key::VeloctyUnit, UNIT_VELOCITY}, {key::LengthUnit, UNIT_LENGTH},    {key::CapcUnit, UNIT_CAPACITY},
+    {key::MassUnit, UNIT_MASS},        {key::TmptUnit, UNIT_TEMPERATURE}, {key::MoneyUnit, UNIT_MONEY},
+    {key::TimeUnit, UNIT_TIME},        {key::PowerUnit, UNIT_POWER},
 };
 
-// CEBChemical and CIPChemical bits, and CrossFlowCalType bits.
-constexpr int32_t kAcidBit = 2, kAlkaliBit = 1;
-
-constexpr const char kMinutes[] = "minute(s)";
-constexpr const char kSeconds[] = "second(s)";
-constexpr const char kHours[] = "hour(s)";
-constexpr const char kDays[] = "day(s)";
-
-constexpr const char* kTrueFalse[] = {"FALSE", "TRUE"};
+// Column widths of the lines: "\n %-18s", "\n %-22s", "\n %-12s", "\n %-14s", "\n %-20s".
+constexpr size_t kInformKeyWidth = 18, kRuntimeKeyWidth = 22, kRowKeyWidth = 12, kQualityKeyWidth = 14,
+                 kOptionKeyWidth = 20;
+constexpr size_t kIntegerWidth = 12, kTimeWidth = 15;
 
 template <size_t N>
-const char* KeywordAt(const char* const (&table)[N], int32_t index) {
-  return index >= 0 && static_cast<size_t>(index) < N ? table[index] : nullptr;
+std::string_view WordAt(const std::string_view (&table)[N], int32_t index) {
+  return index >= 0 && static_cast<size_t>(index) < N ? table[index] : std::string_view();
 }
 
-const char* TrueFalse(bool value) {
-  return kTrueFalse[value ? 1 : 0];
+std::string_view TrueFalse(bool value) {
+  return input::WordOf(input::kSwitchWords, value ? 1 : 0);
 }
 
 // The keyword of the category's current unit; the base unit's for an index outside its list,
 // which is also what its factor of 1 stands for.
-const char* UnitKeyword(const CSystemUnit& units, int category) {
+std::string_view UnitKeyword(const CSystemUnit& units, int category) {
   const UnitDefinition* unit = FindUnit(category, units.UnitIndex[category]);
   if (unit == nullptr) unit = FindUnit(category, BaseUnitIndex(category));
   return unit->keyword;
 }
 
-// "BOTH", "ACID", "ALK" from the bits, or null when neither is set.
-const char* AcidAlkaliKeyword(int32_t bits) {
-  const bool acid = (bits & kAcidBit) != 0, alkali = (bits & kAlkaliBit) != 0;
-  if (acid && alkali) return "BOTH";
-  if (acid) return "ACID";
-  if (alkali) return "ALK";
-  return nullptr;
+// "BOTH", "ACID", "ALK" from the flags, or nothing when neither is set.
+std::string_view CleaningChemicalKeyword(int32_t flags) {
+  return input::WordOf(input::kCleaningChemicalWords, flags & (input::kAcidFlag | input::kAlkaliFlag));
+}
+
+// The engine's CrossFlowCalType from the program's bits: by percent when its bit is set, else by
+// flow when that bit is; -1 when neither is.
+int32_t CrossFlowCalculation(int32_t bits) {
+  if ((bits & kCrossFlowByPercentBit) != 0) return input::kCrossFlowByPercent;
+  if ((bits & kCrossFlowByFlowBit) != 0) return input::kCrossFlowByFlow;
+  return -1;
 }
 
 // A text as a C string would print it (up to its first zero byte) with each line break as a blank.
@@ -112,6 +117,7 @@ class InputText {
   const std::string& Text() const { return text_; }
 
   void Raw(std::string_view text) { text_ += text; }
+  void Header(input::Section section) { text_ += input::kSectionHeaders[section]; }
   // "\n %-<width>s<gap><value>"
   void Line(std::string_view key, size_t width, std::string_view gap, std::string_view value) {
     text_ += "\n ";
@@ -119,23 +125,34 @@ class InputText {
     text_ += gap;
     text_ += value;
   }
+  // A line that ends with a project text (in quotes when `quoted`): the text made safe and cut at a
+  // character boundary so that the whole line fits the engine's line buffer; a text can therefore
+  // neither end the line early nor run on into a line of its own.
+  void TextLine(std::string_view key, size_t width, std::string_view gap, std::string_view before,
+                std::string_view text, bool quoted) {
+    const std::string quote = quoted ? "\"" : "";
+    const size_t fixed = 1 + std::max(key.size(), width) + gap.size() + before.size() + 2 * quote.size();
+    const size_t room = fixed < input::kLongestLine ? input::kLongestLine - fixed : 0;
+    Line(key, width, gap, std::string(before) + quote + Utf8Cut(SafeText(text), room) + quote);
+  }
 
   // [DesignInform]: "\n %-18s <value>"
-  void Inform(std::string_view key, std::string_view value) { Line(key, 18, " ", value); }
+  void Inform(std::string_view key, std::string_view value) { Line(key, kInformKeyWidth, " ", value); }
   void InformQuoted(std::string_view key, std::string_view text) {
-    Inform(key, "\"" + SafeText(text) + "\"");
+    TextLine(key, kInformKeyWidth, " ", "", text, true);
   }
   void InformFixed(std::string_view key, double value) { Inform(key, Fixed(value)); }
+  void InformSwitch(std::string_view key, bool value) { Inform(key, Pad(TrueFalse(value), kIntegerWidth)); }
 
   // [Runtime]: "\n %-22s  <value>"
-  void Runtime(std::string_view key, std::string_view value) { Line(key, 22, "  ", value); }
-  void RuntimeTime(std::string_view key, int32_t value, const char* unit) {
-    Runtime(key, Pad(Int(value), 15) + " " + unit);
+  void Runtime(std::string_view key, std::string_view value) { Line(key, kRuntimeKeyWidth, "  ", value); }
+  void RuntimeTime(std::string_view key, int32_t value, std::string_view unit) {
+    Runtime(key, Pad(Int(value), kTimeWidth) + " " + std::string(unit));
   }
 
-  // [Option]: "\n %-20s %s"
-  void Option(std::string_view key, const char* keyword) {
-    if (keyword != nullptr) Line(key, 20, " ", keyword);
+  // [Option]: "\n %-20s %s"; no line without a keyword.
+  void Option(std::string_view key, std::string_view keyword) {
+    if (!keyword.empty()) Line(key, kOptionKeyWidth, " ", keyword);
   }
 
  private:
@@ -143,22 +160,25 @@ class InputText {
 };
 
 void WriteSource(InputText& out, const CWaterQualityParam& water) {
-  out.Raw("\n[Source]");
+  out.Raw("\n");
+  out.Header(input::SECTION_SOURCE);
   out.Raw("\n;Type");
   // A stored type outside the table writes no class; the engine keeps its own default.
-  if (const char* keyword = KeywordAt(kWaterClassKeywords, WaterClassOf(water.FeedWaterType, water.NTU)))
-    out.Raw(std::string("\n ") + keyword);
+  const std::string_view waterClass =
+      WordAt(input::kWaterClassNames, WaterClassOf(water.FeedWaterType, water.NTU));
+  if (!waterClass.empty()) out.Raw("\n " + std::string(waterClass));
 }
 
 void WriteQuality(InputText& out, const CWaterQualityParam& w) {
-  out.Raw("\n\n[Quality]");
+  out.Raw("\n\n");
+  out.Header(input::SECTION_QUALITY);
   out.Raw("\n;ID            Concentrate");
-  const std::pair<const char*, float> values[] = {
-      {"NTU", w.NTU},     {"TOC", w.TOC},         {"TSS", w.TSS},         {"CODMn", w.CODMn},
-      {"CODCr", w.CODCr}, {"Grease", w.Grease},   {"Fe", w.Fe},           {"NH3N", w.NH3N},
-      {"pH", w.pH},       {"Mintemp", w.Mintemp}, {"Avgtemp", w.Avgtemp},
+  const std::pair<std::string_view, float> values[] = {
+      {key::NTU, w.NTU},     {key::TOC, w.TOC},         {key::TSS, w.TSS},         {key::CODMn, w.CODMn},
+      {key::CODCr, w.CODCr}, {key::Grease, w.Grease},   {key::Fe, w.Fe},           {key::NH3N, w.NH3N},
+      {key::pH, w.pH},       {key::Mintemp, w.Mintemp}, {key::Avgtemp, w.Avgtemp},
   };
-  for (const auto& [key, value] : values) out.Line(key, 14, " ", Fixed(value));
+  for (const auto& [name, value] : values) out.Line(name, kQualityKeyWidth, " ", Fixed(value));
 }
 
 // The module's area, length and volume from the catalogue, each line only when it is known.
@@ -169,13 +189,13 @@ void WriteModelLines(InputText& out, const CSystemParam& s, const CSystemUnit& u
   float area, length, volume;
   if (catalogue.GetModelFloatByName(model, MODEL_AREA, area)) {
     const float value = area * u.CurrentFactor[SLOT_AREA];
-    out.InformFixed("ModelAreaIn", value);
-    out.InformFixed("ModelAreaOut", value);
+    out.InformFixed(key::ModelAreaIn, value);
+    out.InformFixed(key::ModelAreaOut, value);
   }
   if (catalogue.GetModelFloatByName(model, MODEL_LENGTH, length))
-    out.InformFixed("ModelLength", length * u.CurrentFactor[SLOT_LENGTH]);
+    out.InformFixed(key::ModelLength, length * u.CurrentFactor[SLOT_LENGTH]);
   if (catalogue.GetModelFloatByName(model, MODEL_VOLUME, volume))
-    out.InformFixed("ModelCubage", volume * u.CurrentFactor[SLOT_CAPACITY]);
+    out.InformFixed(key::ModelCubage, volume * u.CurrentFactor[SLOT_CAPACITY]);
   catalogue.Close();
 }
 
@@ -184,122 +204,131 @@ void WriteDesignInform(InputText& out, const CQuorelDoc& doc, ICatalogue& catalo
   const CAnalysisParam& a = doc.App().AnalysisParam;
   constexpr int32_t kFeedFlowIsDesignFlow = 1;  // DgnFlowType
 
-  out.Raw("\n\n[DesignInform]");
-  out.InformQuoted("Path", doc.App().FilePathSettings.ProgramFolder());
-  out.InformQuoted("Designer", doc.Designer);
-  out.InformQuoted("Project", doc.ProjectName);
-  out.InformQuoted("DesignDate", doc.DesignDate);
-  out.InformFixed("DesignFlow", s.DgnFlowType == kFeedFlowIsDesignFlow ? s.FeedFlow : s.DesignFlow);
-  out.InformFixed("FiltrFlux", s.FiltrFlux);
-  out.InformFixed("BackwashFlux", s.BackwashFlux);
-  out.InformFixed("CEBFlux", s.CEBFlux);
-  out.InformFixed("Crossflow", s.Crossflow);
-  out.Inform("UseWay", Int(s.UseWay));
-  out.Inform("DgnFlowType", Int(s.DgnFlowType));
-  out.Line("ModelName", 18, "", SafeText(s.ModelName.str()));
+  out.Raw("\n\n");
+  out.Header(input::SECTION_DESIGN_INFORM);
+  out.InformQuoted(key::Path, doc.App().FilePathSettings.ProgramFolder());
+  out.InformQuoted(key::Designer, doc.Designer);
+  out.InformQuoted(key::Project, doc.ProjectName);
+  out.InformQuoted(key::DesignDate, doc.DesignDate);
+  out.InformFixed(key::DesignFlow, s.DgnFlowType == kFeedFlowIsDesignFlow ? s.FeedFlow : s.DesignFlow);
+  out.InformFixed(key::FiltrFlux, s.FiltrFlux);
+  out.InformFixed(key::BackwashFlux, s.BackwashFlux);
+  out.InformFixed(key::CEBFlux, s.CEBFlux);
+  out.InformFixed(key::Crossflow, s.Crossflow);
+  out.Inform(key::UseWay, Int(s.UseWay));
+  out.Inform(key::DgnFlowType, Int(s.DgnFlowType));
+  // No blank after the padded key.
+  out.TextLine(key::ModelName, kInformKeyWidth, "", "", s.ModelName.str(), false);
   WriteModelLines(out, s, doc.App().SystemUnit, catalogue);
-  out.InformFixed("GasFlowPerModel", s.GasFlowPerModel);
-  out.InformFixed("OutPress", s.OutPress);
-  if (s.ElectricPriceKnown != 0) out.InformFixed("ElectricPrice", s.ElectricPrice);
-  out.Inform("Racks", Pad(Int(s.Racks), 12));
-  out.Inform("BackupRacks", Pad(Int(s.BackupRacks), 12));
-  out.Inform("BWRacks", Pad(Int(s.BWRacks), 12));
-  out.InformFixed("ContOutlet", s.ContOutlet);
-  out.Inform("CalBySameFlux", Pad(TrueFalse(a.CalBySameFlux), 12));
+  out.InformFixed(key::GasFlowPerModel, s.GasFlowPerModel);
+  out.InformFixed(key::OutPress, s.OutPress);
+  if (s.ElectricPriceKnown != 0) out.InformFixed(key::ElectricPrice, s.ElectricPrice);
+  out.Inform(key::Racks, Pad(Int(s.Racks), kIntegerWidth));
+  out.Inform(key::BackupRacks, Pad(Int(s.BackupRacks), kIntegerWidth));
+  out.Inform(key::BWRacks, Pad(Int(s.BWRacks), kIntegerWidth));
+  out.InformFixed(key::ContOutlet, s.ContOutlet);
+  out.InformSwitch(key::CalBySameFlux, a.CalBySameFlux);
   if (a.CalBySameFlux) {
-    out.InformFixed("X1", a.X1);
-    out.InformFixed("X2", a.X2);
+    out.InformFixed(key::X1, a.X1);
+    out.InformFixed(key::X2, a.X2);
   } else {
-    out.InformFixed("X0", a.X0);
+    out.InformFixed(key::X0, a.X0);
   }
-  out.Inform("UseTestData", Pad(TrueFalse(a.UseTestData), 12));
+  out.InformSwitch(key::UseTestData, a.UseTestData);
   if (a.UseTestData) {
-    out.InformFixed("TestTempt", a.TestTempt);
-    out.InformFixed("TestDPress", a.TestDPress);
+    out.InformFixed(key::TestTempt, a.TestTempt);
+    out.InformFixed(key::TestDPress, a.TestDPress);
   }
-  out.Inform("LargeSystem", Pad(TrueFalse(a.LargeSystem), 12));
-  out.Inform("DayofChemical", Pad(Int(a.DaysofChemStoring), 15));
-  out.InformFixed("StrainerRecovery", a.StrainerRecovery);
-  out.InformFixed("StrainerPoreSize", a.StrainerPoreSize);
-  out.Inform("LetProgramSelModel", Pad(TrueFalse(s.LetProgramSelModel != 0), 12));
-  out.InformFixed("PerModelFFFlow", s.PerModelFFFlow);
-  out.InformFixed("VelocityFeedValue", s.VelocityFeedValue);
-  out.InformFixed("VelocityPermeateValue", s.VelocityPermeateValue);
-  out.InformFixed("VelocityBWInletValue", s.VelocityBWInletValue);
-  out.InformFixed("VelocityFFInletValue", s.VelocityFFInletValue);
-  out.InformFixed("VelocityFFOutValue", s.VelocityFFOutValue);
-  out.InformFixed("VelocityAirInletValue", s.VelocityAirInletValue);
-  out.InformFixed("VelocityBWOutValue", s.VelocityBWOutValue);
+  out.InformSwitch(key::LargeSystem, a.LargeSystem);
+  out.Inform(key::DayofChemical, Pad(Int(a.DaysofChemStoring), kTimeWidth));
+  out.InformFixed(key::StrainerRecovery, a.StrainerRecovery);
+  out.InformFixed(key::StrainerPoreSize, a.StrainerPoreSize);
+  out.InformSwitch(key::LetProgramSelModel, s.LetProgramSelModel != 0);
+  out.InformFixed(key::PerModelFFFlow, s.PerModelFFFlow);
+  out.InformFixed(key::VelocityFeedValue, s.VelocityFeedValue);
+  out.InformFixed(key::VelocityPermeateValue, s.VelocityPermeateValue);
+  out.InformFixed(key::VelocityBWInletValue, s.VelocityBWInletValue);
+  out.InformFixed(key::VelocityFFInletValue, s.VelocityFFInletValue);
+  out.InformFixed(key::VelocityFFOutValue, s.VelocityFFOutValue);
+  out.InformFixed(key::VelocityAirInletValue, s.VelocityAirInletValue);
+  out.InformFixed(key::VelocityBWOutValue, s.VelocityBWOutValue);
 }
 
 void WriteRuntime(InputText& out, const CSystemParam& s, const CProcedureParam& p) {
-  out.Raw("\n\n[Runtime]");
+  using input::kDaysWord, input::kHoursWord, input::kMinutesWord, input::kSecondsWord;
+  out.Raw("\n\n");
+  out.Header(input::SECTION_RUNTIME);
   out.Raw("\n;ID                      Time            Units   ");
-  out.RuntimeTime("CrossFlowFreq", s.CrossFlowFreq, kMinutes);
-  out.RuntimeTime("CrossFlowTime", s.CrossFlowTime, kMinutes);
-  out.RuntimeTime("BackWashFreq", p.BackWashFreq, kMinutes);
-  out.Runtime("BackWashRepTimes", Int(p.BackWashRepTimes));
-  out.RuntimeTime("UpBackWashTime", p.UpBackWashTime, kSeconds);
-  out.RuntimeTime("DownBackWashTime", p.DownBackWashTime, kSeconds);
-  out.Runtime("GasWashFrq", Fixed(p.GasWashFrq) + " " + kMinutes);
-  out.RuntimeTime("Bleed", p.Bleed, kSeconds);
-  out.RuntimeTime("GasFwdWashTime", p.GasFwdWashTime, kSeconds);
-  out.RuntimeTime("ForwardFlushTime", p.ForwardFlushTime, kSeconds);
-  out.RuntimeTime("CEBFullingTime", p.CEBFullingTime, kSeconds);
-  out.RuntimeTime("CEBWIthAlkFreq", p.CEBWIthAlkFreq, kHours);
-  out.RuntimeTime("CEBDipinTime", p.CEBDipinTime, kMinutes);
-  out.RuntimeTime("CEBWIthAcidFreq", p.CEBWIthAcidFreq, kHours);
-  out.RuntimeTime("ValveActTime", p.ValveActTime, kSeconds);
-  out.RuntimeTime("CIPFreq", p.CIPFreq, kDays);
-  out.RuntimeTime("CIPDur", p.CIPDur, kMinutes);
-  out.Runtime("CIPMinFlow", Fixed(p.CIPMinFlow));
-  out.Runtime("CIPLiquorReptTimes", Pad(Int(p.CIPLiquorReptTimes), 15));
-  out.Runtime("CIPRacks", Pad(Int(p.CIPRacks), 15));
+  out.RuntimeTime(key::CrossFlowFreq, s.CrossFlowFreq, kMinutesWord);
+  out.RuntimeTime(key::CrossFlowTime, s.CrossFlowTime, kMinutesWord);
+  out.RuntimeTime(key::BackWashFreq, p.BackWashFreq, kMinutesWord);
+  out.Runtime(key::BackWashRepTimes, Int(p.BackWashRepTimes));
+  out.RuntimeTime(key::UpBackWashTime, p.UpBackWashTime, kSecondsWord);
+  out.RuntimeTime(key::DownBackWashTime, p.DownBackWashTime, kSecondsWord);
+  out.Runtime(key::GasWashFrq, Fixed(p.GasWashFrq) + " " + std::string(kMinutesWord));
+  out.RuntimeTime(key::Bleed, p.Bleed, kSecondsWord);
+  out.RuntimeTime(key::GasFwdWashTime, p.GasFwdWashTime, kSecondsWord);
+  out.RuntimeTime(key::ForwardFlushTime, p.ForwardFlushTime, kSecondsWord);
+  out.RuntimeTime(key::CEBFullingTime, p.CEBFullingTime, kSecondsWord);
+  out.RuntimeTime(key::CEBWIthAlkFreq, p.CEBWIthAlkFreq, kHoursWord);
+  out.RuntimeTime(key::CEBDipinTime, p.CEBDipinTime, kMinutesWord);
+  out.RuntimeTime(key::CEBWIthAcidFreq, p.CEBWIthAcidFreq, kHoursWord);
+  out.RuntimeTime(key::ValveActTime, p.ValveActTime, kSecondsWord);
+  out.RuntimeTime(key::CIPFreq, p.CIPFreq, kDaysWord);
+  out.RuntimeTime(key::CIPDur, p.CIPDur, kMinutesWord);
+  out.Runtime(key::CIPMinFlow, Fixed(p.CIPMinFlow));
+  out.Runtime(key::CIPLiquorReptTimes, Pad(Int(p.CIPLiquorReptTimes), kTimeWidth));
+  out.Runtime(key::CIPRacks, Pad(Int(p.CIPRacks), kTimeWidth));
 }
 
 void WriteChemicals(InputText& out, const CQuorelDoc& doc) {
-  out.Raw("\n\n[Chemical]");
+  static_assert(std::size(input::kChemicalRowNames) == kChemicalSlotCount);
+  out.Raw("\n\n");
+  out.Header(input::SECTION_CHEMICAL);
   out.Raw("\n;ID            Concentrate     Price       DoseCont   Density    name ");
   for (size_t slot = 0; slot < kChemicalSlotCount; ++slot) {
     const CChemicalParam& c = doc.Chemicals[slot];
-    const std::string price = c.PriceKnown != 0 ? Fixed(c.Price) : "false";
-    out.Line(kChemicalSlotKeywords[slot], 12, "  ",
-             Fixed(c.Concentrate) + "  " + price + "  " + Fixed(c.DoseCont) + "  " + Fixed(c.Density) +
-                 " \"" + SafeText(c.ChemName.str()) + "\"");
+    const std::string price = c.PriceKnown != 0 ? Fixed(c.Price) : std::string(input::kPriceNotKnown);
+    out.TextLine(
+        input::kChemicalRowNames[slot], kRowKeyWidth, "  ",
+        Fixed(c.Concentrate) + "  " + price + "  " + Fixed(c.DoseCont) + "  " + Fixed(c.Density) + " ",
+        c.ChemName.str(), true);
   }
 }
 
 void WritePumps(InputText& out, const CQuorelDoc& doc) {
-  out.Raw("\n\n[Pump]");
+  out.Raw("\n\n");
+  out.Header(input::SECTION_PUMP);
   out.Raw("\n;ID            coef1          coef2");
-  auto pump = [&](const char* keyword, const CPowerConsumeParam& p) {
-    out.Line(keyword, 12, "  ", Fixed(p.PumpEfficiency) + "  " + Fixed(p.MotorEfficiency));
-  };
-  for (size_t i = 0; i < std::size(kPumpKeywords); ++i) pump(kPumpKeywords[i], doc.Powers[i]);
-  pump(kCebOxidantPumpKeyword, doc.Powers[kCebAlkaliPumpRecord]);
+  for (const PumpLine& pump : kPumpLines) {
+    const CPowerConsumeParam& p = doc.Powers[pump.record];
+    out.Line(input::kPumpRowNames[pump.row], kRowKeyWidth, "  ",
+             Fixed(p.PumpEfficiency) + "  " + Fixed(p.MotorEfficiency));
+  }
 }
 
 void WriteOptions(InputText& out, const CQuorelDoc& doc) {
   const CSystemParam& s = doc.System;
-  out.Raw("\n\n[Option]");
+  out.Raw("\n\n");
+  out.Header(input::SECTION_OPTION);
   for (const UnitOption& o : kUnitOptions) out.Option(o.key, UnitKeyword(doc.App().SystemUnit, o.category));
-  // A stored index outside its table writes no line: the engine's default applies.
-  out.Option("FFWaterType", KeywordAt(kFFWaterTypeKeywords, s.FFWaterType));
-  out.Option("BWWaterType", KeywordAt(kBWWaterTypeKeywords, s.BWWaterType));
-  out.Option("CEBChemical", AcidAlkaliKeyword(s.CEBChemical));
-  out.Option("CIPChemical", AcidAlkaliKeyword(s.CIPChemical));
-  out.Option("OxidDose", KeywordAt(kOxidDoseKeywords, s.OxidDose));
-  out.Option("FiltrateType", KeywordAt(kFiltrateTypeKeywords, s.FiltrateType));
-  if (s.FiltrateType != kFiltrateFull) {
-    if ((s.CrossFlowCalType & kCrossFlowByPercent) != 0)
-      out.Option("CrossFlowCalType", "BYPERCENT");
-    else if ((s.CrossFlowCalType & kCrossFlowByFlow) != 0)
-      out.Option("CrossFlowCalType", "BYFLOW");
-  }
-  out.Option("AddSACD", TrueFalse(s.AddSACD != 0));
-  out.Option("AddSFLC", TrueFalse(s.AddSFLC != 0));
-  const char* language = KeywordAt(kReportLanguageKeywords, doc.App().ReportSettings.ReportLanguage);
-  out.Option("ReportLangue", language != nullptr ? language : kReportLanguageOtherwise);
+  // A stored value that no keyword stands for writes no line: the engine's default applies.
+  out.Option(key::FFWaterType, input::WordOf(input::kFFWaterTypeWords, s.FFWaterType));
+  out.Option(key::BWWaterType, input::WordOf(input::kBWWaterTypeWords, s.BWWaterType));
+  out.Option(key::CEBChemical, CleaningChemicalKeyword(s.CEBChemical));
+  out.Option(key::CIPChemical, CleaningChemicalKeyword(s.CIPChemical));
+  out.Option(key::OxidDose, input::WordOf(input::kOxidDoseWords, s.OxidDose));
+  out.Option(key::FiltrateType, input::WordOf(input::kFiltrateTypeWords, s.FiltrateType));
+  if (s.FiltrateType != kFiltrateFull)
+    out.Option(key::CrossFlowCalType,
+               input::WordOf(input::kCrossFlowCalTypeWords, CrossFlowCalculation(s.CrossFlowCalType)));
+  out.Option(key::AddSACD, TrueFalse(s.AddSACD != 0));
+  out.Option(key::AddSFLC, TrueFalse(s.AddSFLC != 0));
+  const int32_t language = doc.App().ReportSettings.ReportLanguage;
+  out.Option(
+      key::ReportLangue,
+      input::WordOf(input::kReportLanguageWords,
+                    language >= 0 && language < kProgramLanguageCount ? language : input::kLanguageEnglish));
 }
 
 std::string EngineInputText(const CQuorelDoc& doc, ICatalogue& catalogue) {
@@ -311,7 +340,8 @@ std::string EngineInputText(const CQuorelDoc& doc, ICatalogue& catalogue) {
   WriteChemicals(out, doc);
   WritePumps(out, doc);
   WriteOptions(out, doc);
-  out.Raw("\n\n[END]");
+  out.Raw("\n\n");
+  out.Header(input::SECTION_END);
   return out.Text();
 }
 

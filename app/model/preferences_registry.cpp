@@ -28,7 +28,14 @@ class CPreferencesKey : public IRegistryKey {
   CRegistry key_;
 };
 
+prefs::Store* StoreBehind(IRegistryRoot& registry) {
+  auto* preferences = dynamic_cast<CPreferencesRegistry*>(&registry);
+  return preferences ? &preferences->Store() : nullptr;
+}
+
 }  // namespace
+
+CRegistryBatch::CRegistryBatch(IRegistryRoot& registry) : batch_(StoreBehind(registry)) {}
 
 CPreferencesRegistry::CPreferencesRegistry(prefs::Store& store, std::string root)
     : store_(store), root_(std::move(root)) {

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "file_versions.h"
 #include "float_to_int.h"
@@ -46,8 +48,8 @@ constexpr double kMostAirFlow = 12.0;
 constexpr double kDirtiestWaterExtraFlush = 0.5;
 constexpr int32_t kCleanestWaterClass = WATER_WELL;
 
-// CEBChemical bits and the suggested CEB mode that sets both.
-constexpr int32_t kCebAcidAndAlkali = 2 | 1;
+// The suggested CEB mode that sets both CEB chemicals.
+constexpr int32_t kCebAcidAndAlkali = input::kAcidFlag | input::kAlkaliFlag;
 constexpr int32_t kSuggestedCebBoth = 2;
 
 constexpr int32_t kNoIndex = 0;
@@ -79,6 +81,17 @@ bool CreateIfMissing(const std::string& path) {
     return true;
   }
   return errno == EEXIST;
+}
+
+float FiniteOr(float value, float otherwise) {
+  return std::isfinite(value) ? value : otherwise;
+}
+
+// The value as a float when it is finite and within the range of a float, else `otherwise`.
+float FiniteFloatOr(double value, float otherwise) {
+  return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()
+             ? static_cast<float>(value)
+             : otherwise;
 }
 
 bool IsEmptyFile(const std::string& path) {
@@ -241,21 +254,24 @@ void CQuorelDoc::ApplyRecommended() {
 }
 
 void CQuorelDoc::SyncChemicalsFromLibrary() {
-  constexpr float kUnknownConcentrate = 100.0f, kUnknownPrice = 0.0f, kUnknownDensity = 1.0f;
+  constexpr float kUnknownPrice = 0.0f;
   for (CChemicalParam& slot : Chemicals) {
     const CChemical* c = app_.ChemicalLibrary.FindByName(slot.ChemName);
     if (c == nullptr) {
-      slot.Concentrate = kUnknownConcentrate;
+      slot.Concentrate = kDefaultConcentrate;
       slot.Price = kUnknownPrice;
-      slot.Density = kUnknownDensity;
+      slot.Density = kDefaultDensity;
       continue;
     }
-    slot.Concentrate = c->Concentrate;
+    // A library chemical or a factor from a damaged file must not leave a NaN or infinity in the
+    // slot, where the next save would store it.
+    slot.Concentrate = FiniteOr(c->Concentrate, kDefaultConcentrate);
     slot.Type = c->Type;
     slot.PriceKnown = c->PriceKnown != 0 ? 1 : 0;
     // The library keeps its costs in base units.
-    slot.Price = static_cast<float>(double(c->Cost) * app_.SystemUnit.CurrentFactor[SLOT_MONEY_PER_MASS]);
-    slot.Density = c->Density;
+    slot.Price =
+        FiniteFloatOr(double(c->Cost) * app_.SystemUnit.CurrentFactor[SLOT_MONEY_PER_MASS], kUnknownPrice);
+    slot.Density = FiniteOr(c->Density, kDefaultDensity);
   }
 }
 

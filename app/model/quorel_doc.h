@@ -97,7 +97,9 @@ class CQuorelDoc : public CDocument, public ProjectData {
   void ApplyCatalogueSuggestions();
   // The recommended values into the design values; marks the document modified.
   void ApplyRecommended();
-  // The nine chemical slots from the application's chemical library, by product name.
+  // The nine chemical slots from the application's chemical library, by product name. A price in
+  // display units that is not finite or beyond a float is 0; a concentration or density that is
+  // not finite takes the chemical's default.
   void SyncChemicalsFromLibrary();
   // Opening overwrites only what the file carries, so nothing is emptied before it.
   void DeleteContents() override {}

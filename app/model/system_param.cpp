@@ -55,7 +55,7 @@ void CSystemParam::SetDefaults() {
   CIPChemical = 7;
   OxidDose = 0;
   UseWay = 0;
-  CrossFlowCalType = kCrossFlowByFlow;
+  CrossFlowCalType = kCrossFlowByFlowBit;
   ModelName = "MB20";
   AddSACD = 0;
   AddSFLC = 0;
@@ -102,8 +102,8 @@ void CSystemParam::LoadLimits(ICatalogue& catalogue, const CSystemUnit& units) {
 bool CSystemParam::CrossflowIsAFlow() const {
   // With both bits set the engine and the input file take a percentage, so it must not follow the
   // flow unit either.
-  return FiltrateType != kFiltrateFull && (CrossFlowCalType & kCrossFlowByFlow) != 0 &&
-         (CrossFlowCalType & kCrossFlowByPercent) == 0;
+  return FiltrateType != kFiltrateFull && (CrossFlowCalType & kCrossFlowByFlowBit) != 0 &&
+         (CrossFlowCalType & kCrossFlowByPercentBit) == 0;
 }
 
 void CSystemParam::RescaleUnits(const CSystemUnit* units) {

@@ -7,16 +7,18 @@
 #include "catalogue_access.h"
 #include "fixed_text.h"
 #include "globe_param.h"
+#include "input_vocabulary.h"
 #include "system_unit.h"
 
 namespace quorel {
 
-// CrossFlowCalType bits; both set means by percent.
-constexpr int32_t kCrossFlowByFlow = 1;
-constexpr int32_t kCrossFlowByPercent = 2;
-// FiltrateType
-constexpr int32_t kFiltrateFull = 0;
-constexpr int32_t kFiltrateCross = 1;
+// CrossFlowCalType is a set of bits here (the engine's field is one value: input_vocabulary.h);
+// both set means by percent.
+constexpr int32_t kCrossFlowByFlowBit = 1;
+constexpr int32_t kCrossFlowByPercentBit = 2;
+// FiltrateType, the values the design input file's keywords stand for.
+constexpr int32_t kFiltrateFull = input::kFiltrateFullFlow;
+constexpr int32_t kFiltrateCross = input::kFiltrateCrossFlow;
 
 class CSystemParam : public CGlobeParam {
   QUOREL_DECLARE_SERIAL(CSystemParam)
@@ -51,11 +53,11 @@ class CSystemParam : public CGlobeParam {
   int32_t ElectricPriceKnown = 0;  // from 2.21.00
   int32_t FFWaterType = 0;
   int32_t BWWaterType = 0;
-  int32_t CEBChemical = 0;  // bits: 1 alkali, 2 acid
-  int32_t CIPChemical = 0;  // bits: 1 alkali, 2 acid; 4 is read by nothing
+  int32_t CEBChemical = 0;  // input::kAcidFlag, input::kAlkaliFlag
+  int32_t CIPChemical = 0;  // the same; other bits are read by nothing
   int32_t OxidDose = 0;
   int32_t UseWay = 0;
-  int32_t CrossFlowCalType = 0;
+  int32_t CrossFlowCalType = 0;  // kCrossFlowByFlowBit, kCrossFlowByPercentBit
   FixedText<16> ModelName;
   int32_t AddSACD = 0;
   int32_t AddSFLC = 0;

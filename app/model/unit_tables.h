@@ -1,5 +1,5 @@
-// The display units: categories, the units of each with keyword, label and factor, the unit
-// systems and the 27 factor slots.
+// The display units: categories (each with the units unit_vocabulary.h defines), the unit systems
+// and the 27 factor slots.
 //
 // A factor is the number of display units in one base unit (bar, m3/h, l/m2/h, m/s, m, m3, kg,
 // deg C, RMB, day, kW); the temperature "factor" is a sign, +1 for deg C and -1 for deg F.
@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+
+#include "unit_vocabulary.h"
 
 namespace quorel {
 
@@ -59,12 +61,6 @@ enum FactorSlot : int {
 constexpr int kFactorSlotCount = 27;
 
 enum UnitSystemCode : uint8_t { UNIT_SYSTEM_METRIC = 0, UNIT_SYSTEM_US = 1, UNIT_SYSTEM_USER = 2 };
-
-struct UnitDefinition {
-  const char* keyword;  // in the design input file
-  const char* label;    // shown on the pages
-  float factor;
-};
 
 // The unit `index` of `category`, or null when the index is outside its list.
 const UnitDefinition* FindUnit(int category, int index);

@@ -1,6 +1,5 @@
 #include "settings_store.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,22 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+
+#include "file_io.h"
 
 namespace prefs {
-
-struct Key {
-  std::string name;
-  std::vector<std::unique_ptr<Key>> subkeys;
-  std::vector<std::pair<std::string, Value>> values;
-
-  std::unique_ptr<Key> Clone() const {
-    auto k = std::make_unique<Key>();
-    k->name = name;
-    k->values = values;
-    for (const auto& s : subkeys) k->subkeys.push_back(s->Clone());
-    return k;
-  }
-};
 
 namespace {
 
@@ -39,6 +27,139 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Hashes a name as SameName compares it: FNV-1a over the bytes with ASCII letters folded, then
+// mixed so that the low bits, which pick the slot, depend on every byte.
+struct FoldedHash {
+  size_t operator()(std::string_view name) const {
+    uint64_t h = 14695981039346656037ull;
+    for (char ch : name) {
+      unsigned char c = static_cast<unsigned char>(ch);
+      if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+      h = (h ^ c) * 1099511628211ull;
+    }
+    h ^= h >> 32;
+    h *= 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h);
+  }
+};
+
+struct FoldedEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+};
+
+}  // namespace
+
+struct Key;
+
+// The subkeys of a key with many of them, by name: open addressing with linear probing over
+// slots of a hash and a key, so that a lookup reads one short run of slots and the names only
+// where the hashes agree.
+class SubkeyIndex {
+ public:
+  explicit SubkeyIndex(size_t expected);
+  Key* Find(std::string_view name) const;
+  // `key`'s name must not be there yet; its name may not change while it is indexed.
+  void Insert(Key* key);
+  void Erase(const Key* key);
+
+ private:
+  struct Slot {
+    size_t hash = 0;
+    Key* key = nullptr;
+  };
+  void Place(const Slot& slot);
+
+  std::vector<Slot> slots_;  // a power of two of them, at most half used
+  size_t used_ = 0;
+};
+
+using ValueIndex = std::unordered_map<std::string, size_t, FoldedHash, FoldedEqual>;
+
+// Subkeys and values in the order they were made. Past a few of them a key also indexes them by
+// name (without regard to case), so that finding one costs the same however many there are: a
+// file of many keys then loads in time linear in its size.
+struct Key {
+  std::string name;
+  std::vector<std::unique_ptr<Key>> subkeys;
+  std::vector<std::pair<std::string, Value>> values;
+  std::unique_ptr<SubkeyIndex> subkeyIndex;
+  std::unique_ptr<ValueIndex> valueIndex;
+
+  Key() = default;
+  explicit Key(std::string n) : name(std::move(n)) {}
+  Key(const Key&) = delete;
+  Key& operator=(const Key&) = delete;
+  ~Key();
+
+  std::unique_ptr<Key> Clone() const;
+};
+
+// Takes the subtree apart level by level, so that each key is destroyed without subkeys and no
+// destructor calls another one: the depth of a tree never reaches the stack.
+Key::~Key() {
+  std::vector<std::unique_ptr<Key>> pending = std::move(subkeys);
+  while (!pending.empty()) {
+    std::unique_ptr<Key> key = std::move(pending.back());
+    pending.pop_back();
+    for (auto& s : key->subkeys) pending.push_back(std::move(s));
+    key->subkeys.clear();
+  }
+}
+
+SubkeyIndex::SubkeyIndex(size_t expected) {
+  size_t size = 16;
+  while (size < 2 * expected) size *= 2;
+  slots_.resize(size);
+}
+
+Key* SubkeyIndex::Find(std::string_view name) const {
+  const size_t hash = FoldedHash()(name), mask = slots_.size() - 1;
+  for (size_t i = hash & mask; slots_[i].key; i = (i + 1) & mask)
+    if (slots_[i].hash == hash && SameName(slots_[i].key->name, name)) return slots_[i].key;
+  return nullptr;
+}
+
+void SubkeyIndex::Place(const Slot& slot) {
+  const size_t mask = slots_.size() - 1;
+  size_t i = slot.hash & mask;
+  while (slots_[i].key) i = (i + 1) & mask;
+  slots_[i] = slot;
+}
+
+void SubkeyIndex::Insert(Key* key) {
+  if (2 * (used_ + 1) > slots_.size()) {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.key) Place(slot);
+  }
+  Place({FoldedHash()(key->name), key});
+  ++used_;
+}
+
+void SubkeyIndex::Erase(const Key* key) {
+  const size_t mask = slots_.size() - 1;
+  size_t i = FoldedHash()(key->name) & mask;
+  while (slots_[i].key && slots_[i].key != key) i = (i + 1) & mask;
+  if (!slots_[i].key) return;
+  // Later slots of the run move up into the gap unless their own place lies after it.
+  for (size_t j = (i + 1) & mask; slots_[j].key; j = (j + 1) & mask) {
+    const size_t home = slots_[j].hash & mask;
+    const bool staysPut = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+    if (!staysPut) {
+      slots_[i] = slots_[j];
+      i = j;
+    }
+  }
+  slots_[i] = Slot();
+  --used_;
+}
+
+namespace {
+
+constexpr size_t kIndexFrom = 8;
+
 std::vector<std::string_view> SplitPath(std::string_view path) {
   std::vector<std::string_view> parts;
   size_t start = 0;
@@ -51,39 +172,78 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
   return parts;
 }
 
+void IndexSubkeys(Key& key) {
+  key.subkeyIndex = std::make_unique<SubkeyIndex>(key.subkeys.size());
+  for (const auto& s : key.subkeys) key.subkeyIndex->Insert(s.get());
+}
+
+void IndexValues(Key& key) {
+  key.valueIndex = std::make_unique<ValueIndex>();
+  key.valueIndex->reserve(key.values.size() * 2);
+  for (size_t i = 0; i < key.values.size(); ++i) key.valueIndex->emplace(key.values[i].first, i);
+}
+
 Key* FindChild(const Key& key, std::string_view name) {
+  if (key.subkeyIndex) return key.subkeyIndex->Find(name);
   for (const auto& s : key.subkeys)
     if (SameName(s->name, name)) return s.get();
   return nullptr;
 }
 
-Key* FindKey(const Key& root, std::string_view path) {
-  const Key* k = &root;
-  for (std::string_view part : SplitPath(path)) {
-    k = FindChild(*k, part);
-    if (!k) return nullptr;
+Key* AddChild(Key& key, std::string_view name) {
+  key.subkeys.push_back(std::make_unique<Key>(std::string(name)));
+  Key* child = key.subkeys.back().get();
+  if (key.subkeyIndex)
+    key.subkeyIndex->Insert(child);
+  else if (key.subkeys.size() > kIndexFrom)
+    IndexSubkeys(key);
+  return child;
+}
+
+void RemoveChild(Key& key, const Key* child) {
+  // Searched from the end: keys are mostly removed in the reverse order of their making.
+  for (size_t i = key.subkeys.size(); i-- > 0;) {
+    if (key.subkeys[i].get() != child) continue;
+    if (key.subkeyIndex) key.subkeyIndex->Erase(child);
+    key.subkeys.erase(key.subkeys.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
   }
+}
+
+constexpr size_t kNoValue = static_cast<size_t>(-1);
+
+size_t FindValue(const Key& key, std::string_view name) {
+  if (key.valueIndex) {
+    auto it = key.valueIndex->find(std::string(name));
+    return it == key.valueIndex->end() ? kNoValue : it->second;
+  }
+  for (size_t i = 0; i < key.values.size(); ++i)
+    if (SameName(key.values[i].first, name)) return i;
+  return kNoValue;
+}
+
+void AddValue(Key& key, std::string_view name, Value value) {
+  key.values.emplace_back(std::string(name), std::move(value));
+  if (key.valueIndex)
+    key.valueIndex->emplace(std::string(name), key.values.size() - 1);
+  else if (key.values.size() > kIndexFrom)
+    IndexValues(key);
+}
+
+void RemoveValue(Key& key, size_t position) {
+  key.values.erase(key.values.begin() + static_cast<std::ptrdiff_t>(position));
+  if (key.valueIndex) IndexValues(key);  // the positions after it moved
+}
+
+Key* FindKey(const Key& root, const std::vector<std::string_view>& parts, size_t count) {
+  const Key* k = &root;
+  for (size_t i = 0; i < count && k; ++i) k = FindChild(*k, parts[i]);
   return const_cast<Key*>(k);
 }
 
-Key* MakeKey(Key& root, std::string_view path) {
-  Key* k = &root;
-  for (std::string_view part : SplitPath(path)) {
-    Key* child = FindChild(*k, part);
-    if (!child) {
-      k->subkeys.push_back(std::make_unique<Key>());
-      child = k->subkeys.back().get();
-      child->name = std::string(part);
-    }
-    k = child;
-  }
-  return k;
-}
-
-Value* FindValue(Key& key, std::string_view name) {
-  for (auto& v : key.values)
-    if (SameName(v.first, name)) return &v.second;
-  return nullptr;
+Key* FindKey(const Key& root, std::string_view path) {
+  const auto parts = SplitPath(path);
+  return FindKey(root, parts, parts.size());
 }
 
 // A key name becomes part of a section line of the file, so it may hold no line break or other
@@ -96,142 +256,20 @@ bool IsValidKeyPath(std::string_view path) {
   return true;
 }
 
+bool IsKnownType(ValueType type) {
+  return type == ValueType::String || type == ValueType::Binary || type == ValueType::Dword;
+}
+
+// The section line of a key, "[" + the components joined by '\' + "]".
+size_t SectionLineLength(const std::vector<std::string_view>& parts) {
+  size_t length = 2 + (parts.empty() ? 0 : parts.size() - 1);
+  for (std::string_view p : parts) length += p.size();
+  return length;
+}
+
 std::string LastComponent(std::string_view path) {
   auto parts = SplitPath(path);
   return parts.empty() ? std::string() : std::string(parts.back());
-}
-
-}  // namespace
-
-Value Value::Text(std::string_view text) {
-  Value v;
-  v.type = ValueType::String;
-  v.bytes.assign(text.begin(), text.end());
-  v.bytes.push_back(0);
-  return v;
-}
-
-Value Value::Dword(uint32_t d) {
-  Value v;
-  v.type = ValueType::Dword;
-  for (int i = 0; i < 4; ++i) v.bytes.push_back(static_cast<uint8_t>(d >> (8 * i)));
-  return v;
-}
-
-Value Value::Bytes(const void* data, size_t size) {
-  Value v;
-  v.type = ValueType::Binary;
-  const auto* p = static_cast<const uint8_t*>(data);
-  v.bytes.assign(p, p + size);
-  return v;
-}
-
-Store::Store() : root_(std::make_unique<Key>()) {}
-Store::~Store() = default;
-
-void Store::ReplaceRoot(std::unique_ptr<Key> root) {
-  root_ = std::move(root);
-}
-
-// Applies a change to a copy of the tree and keeps it only when the back-end commits it.
-template <typename Change>
-bool Store::Modify(std::string_view path, std::string_view name, Change change) {
-  if (!MayWrite(path, name)) return false;
-  std::unique_ptr<Key> previous = root_->Clone();
-  if (!change(*root_)) {
-    root_ = std::move(previous);
-    return false;
-  }
-  if (!Commit()) {
-    root_ = std::move(previous);
-    return false;
-  }
-  return true;
-}
-
-bool Store::KeyExists(std::string_view path) const {
-  return FindKey(*root_, path) != nullptr;
-}
-
-bool Store::CreateKey(std::string_view path) {
-  if (KeyExists(path)) return true;
-  if (!IsValidKeyPath(path)) return false;
-  return Modify(path, {}, [&](Key& root) { return MakeKey(root, path) != nullptr; });
-}
-
-bool Store::DeleteKey(std::string_view path) {
-  auto parts = SplitPath(path);
-  if (parts.empty()) return false;
-  return Modify(path, {}, [&](Key& root) {
-    Key* key = FindKey(root, path);
-    if (!key || !key->subkeys.empty()) return false;
-    Key* parent = &root;
-    for (size_t i = 0; i + 1 < parts.size(); ++i) parent = FindChild(*parent, parts[i]);
-    auto& list = parent->subkeys;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& k) { return k.get() == key; }),
-               list.end());
-    return true;
-  });
-}
-
-int Store::SubkeyCount(std::string_view path) const {
-  const Key* key = FindKey(*root_, path);
-  return key ? static_cast<int>(key->subkeys.size()) : -1;
-}
-
-std::vector<std::string> Store::SubkeyNames(std::string_view path) const {
-  std::vector<std::string> names;
-  if (const Key* key = FindKey(*root_, path))
-    for (const auto& s : key->subkeys) names.push_back(s->name);
-  return names;
-}
-
-std::vector<std::string> Store::ValueNames(std::string_view path) const {
-  std::vector<std::string> names;
-  if (const Key* key = FindKey(*root_, path))
-    for (const auto& v : key->values) names.push_back(v.first);
-  return names;
-}
-
-std::optional<Value> Store::Query(std::string_view path, std::string_view name) const {
-  Key* key = FindKey(*root_, path);
-  if (!key) return std::nullopt;
-  if (Value* v = FindValue(*key, name)) return *v;
-  return std::nullopt;
-}
-
-bool Store::SetValue(std::string_view path, std::string_view name, const Value& value) {
-  // The file form has no section for the root, so values there would not survive a reload.
-  if (SplitPath(path).empty()) return false;
-  return Modify(path, name, [&](Key& root) {
-    Key* key = FindKey(root, path);
-    if (!key) return false;
-    if (Value* v = FindValue(*key, name))
-      *v = value;
-    else
-      key->values.emplace_back(std::string(name), value);
-    return true;
-  });
-}
-
-bool Store::DeleteValue(std::string_view path, std::string_view name) {
-  return Modify(path, name, [&](Key& root) {
-    Key* key = FindKey(root, path);
-    if (!key || !FindValue(*key, name)) return false;
-    auto& list = key->values;
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [&](const auto& v) { return SameName(v.first, name); }),
-        list.end());
-    return true;
-  });
-}
-
-bool MemoryStore::MayWrite(std::string_view path, std::string_view name) const {
-  if (denyWrites_) return false;
-  std::string last = LastComponent(path);
-  for (const auto& f : failNames_)
-    if (SameName(f, last) || (!name.empty() && SameName(f, name))) return false;
-  return true;
 }
 
 // ---- file form ----
@@ -244,8 +282,6 @@ bool MemoryStore::MayWrite(std::string_view path, std::string_view name) const {
 //
 // Every key has a section, so keys without values survive. A text that is not one terminated
 // string, or a dword that is not 4 bytes, is written as hex(<type>).
-
-namespace {
 
 constexpr std::string_view kHeader = "Quorel settings 1";
 
@@ -287,31 +323,31 @@ bool IsPlainText(const Value& v) {
   return std::find(v.bytes.begin(), v.bytes.end() - 1, 0) == v.bytes.end() - 1;
 }
 
-void AppendKey(std::string& out, const Key& key, const std::string& path) {
-  if (!path.empty()) {
-    out += "\n[" + path + "]\n";
-    for (const auto& [name, value] : key.values) {
-      AppendQuoted(out, name);
-      out.push_back('=');
-      if (IsPlainText(value)) {
-        AppendQuoted(
-            out, std::string_view(reinterpret_cast<const char*>(value.bytes.data()), value.bytes.size() - 1));
-      } else if (value.type == ValueType::Dword && value.bytes.size() == 4) {
-        uint32_t d = 0;
-        for (int i = 3; i >= 0; --i) d = (d << 8) | value.bytes[static_cast<size_t>(i)];
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "dword:%08x", d);
-        out += buf;
-      } else {
-        out += value.type == ValueType::Binary
-                   ? "hex:"
-                   : "hex(" + std::to_string(static_cast<uint32_t>(value.type)) + "):";
-        AppendHex(out, value.bytes);
-      }
-      out.push_back('\n');
-    }
+// One value's line without its line end.
+void AppendValueLine(std::string& out, std::string_view name, const Value& value) {
+  AppendQuoted(out, name);
+  out.push_back('=');
+  if (IsPlainText(value)) {
+    AppendQuoted(out,
+                 std::string_view(reinterpret_cast<const char*>(value.bytes.data()), value.bytes.size() - 1));
+  } else if (value.type == ValueType::Dword && value.bytes.size() == 4) {
+    uint32_t d = 0;
+    for (int i = 3; i >= 0; --i) d = (d << 8) | value.bytes[static_cast<size_t>(i)];
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "dword:%08x", d);
+    out += buf;
+  } else {
+    out += value.type == ValueType::Binary
+               ? "hex:"
+               : "hex(" + std::to_string(static_cast<uint32_t>(value.type)) + "):";
+    AppendHex(out, value.bytes);
   }
-  for (const auto& s : key.subkeys) AppendKey(out, *s, path.empty() ? s->name : path + "\\" + s->name);
+}
+
+size_t ValueLineLength(std::string_view name, const Value& value, std::string& scratch) {
+  scratch.clear();
+  AppendValueLine(scratch, name, value);
+  return scratch.size();
 }
 
 int HexDigit(char c) {
@@ -411,112 +447,273 @@ bool ReadValue(std::string_view text, Value& value) {
   return false;
 }
 
-// Larger files are not settings files of ours.
-constexpr off_t kMaxStoreFileSize = 16 * 1024 * 1024;
-
-bool ReadWholeFile(const std::string& path, std::string& text, bool& missing, std::string& error) {
-  missing = false;
-  text.clear();
-  // Non-blocking, so that a pipe or device put in the file's place cannot hang the program.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    missing = errno == ENOENT;
-    error = "cannot read " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  struct stat st;
-  bool ok = ::fstat(fd, &st) == 0;
-  if (ok && !S_ISREG(st.st_mode)) {
-    error = path + " is not a regular file";
-    ok = false;
-  } else if (ok && st.st_size > kMaxStoreFileSize) {
-    error = path + " is too large for a settings file";
-    ok = false;
-  }
-  char buf[4096];
-  while (ok) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = "cannot read " + path + ": " + std::strerror(errno);
-      ok = false;
-    } else if (n == 0) {
-      break;
-    } else {
-      text.append(buf, static_cast<size_t>(n));
-      if (text.size() > static_cast<size_t>(kMaxStoreFileSize)) {
-        error = path + " is too large for a settings file";
-        ok = false;
-      }
-    }
-  }
-  ::close(fd);
-  return ok;
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
+// The folder may not exist yet on a machine that never saved preferences.
+void MakeFolders(const std::string& path) {
   size_t slash = path.rfind('/');
-  // The folder may not exist yet on a machine that never saved preferences.
-  if (slash != std::string::npos) {
-    const std::string folder = path.substr(0, slash);
-    std::string partial = path[0] == '/' ? "" : ".";
-    for (const auto& part : SplitPath(folder)) {
-      partial += "/" + std::string(part);
-      ::mkdir(partial.c_str(), 0700);
-    }
+  if (slash == std::string::npos) return;
+  const std::string folder = path.substr(0, slash);
+  std::string partial = path[0] == '/' ? "" : ".";
+  for (const auto& part : SplitPath(folder)) {
+    partial += "/" + std::string(part);
+    ::mkdir(partial.c_str(), 0700);
   }
-  // The rename needs only the folder to be writable; a file the user may not write stays as it is.
-  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return false;
-  std::string tmp = path + ".XXXXXX";
-  int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < text.size()) {
-    ssize_t w = ::write(fd, text.data() + done, text.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    ok = w > 0;
-    if (ok) done += static_cast<size_t>(w);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
 }
 
 }  // namespace
 
-FileStore::FileStore(std::string path) : path_(std::move(path)) {
-  std::string text;
-  bool missing = false;
-  std::string error;
-  if (!ReadWholeFile(path_, text, missing, error)) {
-    if (!missing) {
-      loadError_ = error;
-      keepBadFile_ = true;
+// Copies level by level, like the destructor, without recursion.
+std::unique_ptr<Key> Key::Clone() const {
+  auto top = std::make_unique<Key>(name);
+  std::vector<std::pair<const Key*, Key*>> work{{this, top.get()}};
+  while (!work.empty()) {
+    const auto [from, to] = work.back();
+    work.pop_back();
+    to->values = from->values;
+    if (from->valueIndex) to->valueIndex = std::make_unique<ValueIndex>(*from->valueIndex);
+    to->subkeys.reserve(from->subkeys.size());
+    for (const auto& s : from->subkeys) {
+      to->subkeys.push_back(std::make_unique<Key>(s->name));
+      work.emplace_back(s.get(), to->subkeys.back().get());
     }
+    if (from->subkeyIndex) IndexSubkeys(*to);
+  }
+  return top;
+}
+
+Value Value::Text(std::string_view text) {
+  Value v;
+  v.type = ValueType::String;
+  v.bytes.assign(text.begin(), text.end());
+  v.bytes.push_back(0);
+  return v;
+}
+
+Value Value::Dword(uint32_t d) {
+  Value v;
+  v.type = ValueType::Dword;
+  for (int i = 0; i < 4; ++i) v.bytes.push_back(static_cast<uint8_t>(d >> (8 * i)));
+  return v;
+}
+
+Value Value::Bytes(const void* data, size_t size) {
+  Value v;
+  v.type = ValueType::Binary;
+  const auto* p = static_cast<const uint8_t*>(data);
+  v.bytes.assign(p, p + size);
+  return v;
+}
+
+Store::Store() : root_(std::make_unique<Key>()) {}
+Store::~Store() = default;
+
+void Store::ReplaceRoot(std::unique_ptr<Key> root, size_t keys, size_t values) {
+  root_ = std::move(root);
+  keyCount_ = keys;
+  valueCount_ = values;
+}
+
+// Applies a change to the tree. Each change checks everything it needs before it touches the
+// tree, so a refused change leaves it as it was; a change the back-end cannot commit is undone
+// from the copy taken before the first change of the batch (a single change is a batch of one).
+template <typename Change>
+bool Store::Modify(std::string_view path, std::string_view name, Change change) {
+  if (!MayWrite(path, name)) return false;
+  Batch scope(*this);
+  if (!undoRoot_) {
+    undoRoot_ = root_->Clone();
+    undoKeys_ = keyCount_;
+    undoValues_ = valueCount_;
+  }
+  if (!change(*root_)) return false;
+  changed_ = true;
+  return scope.End();
+}
+
+bool Store::EndBatch() {
+  if (--batchDepth_ > 0) return true;
+  bool ok = true;
+  if (changed_ && !Commit()) {
+    root_ = std::move(undoRoot_);
+    keyCount_ = undoKeys_;
+    valueCount_ = undoValues_;
+    ok = false;
+  }
+  undoRoot_.reset();
+  changed_ = false;
+  return ok;
+}
+
+bool Store::KeyExists(std::string_view path) const {
+  return FindKey(*root_, path) != nullptr;
+}
+
+bool Store::CreateKey(std::string_view path) {
+  if (KeyExists(path)) return true;
+  if (!IsValidKeyPath(path)) return false;
+  const auto parts = SplitPath(path);
+  if (parts.size() > kMaxKeyDepth || SectionLineLength(parts) > kMaxLineLength) return false;
+  return Modify(path, {}, [&](Key& root) {
+    Key* k = &root;
+    size_t i = 0;
+    for (; i < parts.size(); ++i) {
+      Key* child = FindChild(*k, parts[i]);
+      if (!child) break;
+      k = child;
+    }
+    const size_t missing = parts.size() - i;
+    if (keyCount_ + missing > kMaxKeys) return false;
+    for (; i < parts.size(); ++i) k = AddChild(*k, parts[i]);
+    keyCount_ += missing;
+    return true;
+  });
+}
+
+bool Store::DeleteKey(std::string_view path) {
+  const auto parts = SplitPath(path);
+  if (parts.empty()) return false;
+  return Modify(path, {}, [&](Key& root) {
+    Key* parent = FindKey(root, parts, parts.size() - 1);
+    Key* key = parent ? FindChild(*parent, parts.back()) : nullptr;
+    if (!key || !key->subkeys.empty()) return false;
+    valueCount_ -= key->values.size();
+    --keyCount_;
+    RemoveChild(*parent, key);
+    return true;
+  });
+}
+
+int Store::SubkeyCount(std::string_view path) const {
+  const Key* key = FindKey(*root_, path);
+  return key ? static_cast<int>(key->subkeys.size()) : -1;
+}
+
+std::vector<std::string> Store::SubkeyNames(std::string_view path) const {
+  std::vector<std::string> names;
+  if (const Key* key = FindKey(*root_, path))
+    for (const auto& s : key->subkeys) names.push_back(s->name);
+  return names;
+}
+
+std::vector<std::string> Store::ValueNames(std::string_view path) const {
+  std::vector<std::string> names;
+  if (const Key* key = FindKey(*root_, path))
+    for (const auto& v : key->values) names.push_back(v.first);
+  return names;
+}
+
+std::optional<Value> Store::Query(std::string_view path, std::string_view name) const {
+  const Key* key = FindKey(*root_, path);
+  if (!key) return std::nullopt;
+  const size_t i = FindValue(*key, name);
+  if (i == kNoValue) return std::nullopt;
+  return key->values[i].second;
+}
+
+bool Store::SetValue(std::string_view path, std::string_view name, const Value& value) {
+  // The file form has no section for the root, so values there would not survive a reload.
+  if (SplitPath(path).empty() || !IsKnownType(value.type)) return false;
+  std::string line;
+  if (ValueLineLength(name, value, line) > kMaxLineLength) return false;
+  return Modify(path, name, [&](Key& root) {
+    Key* key = FindKey(root, path);
+    if (!key) return false;
+    const size_t i = FindValue(*key, name);
+    if (i != kNoValue) {
+      key->values[i].second = value;
+      return true;
+    }
+    if (valueCount_ >= kMaxValues) return false;
+    AddValue(*key, name, value);
+    ++valueCount_;
+    return true;
+  });
+}
+
+bool Store::DeleteValue(std::string_view path, std::string_view name) {
+  return Modify(path, name, [&](Key& root) {
+    Key* key = FindKey(root, path);
+    const size_t i = key ? FindValue(*key, name) : kNoValue;
+    if (i == kNoValue) return false;
+    RemoveValue(*key, i);
+    --valueCount_;
+    return true;
+  });
+}
+
+bool MemoryStore::MayWrite(std::string_view path, std::string_view name) const {
+  if (denyWrites_) return false;
+  std::string last = LastComponent(path);
+  for (const auto& f : failNames_)
+    if (SameName(f, last) || (!name.empty() && SameName(f, name))) return false;
+  return true;
+}
+
+FileStore::FileStore(std::string path) : path_(std::move(path)) {
+  std::vector<uint8_t> bytes;
+  const int error = quorel::fileio::ReadWholeFile(path_, kMaxFileSize, bytes);
+  if (error == ENOENT) return;
+  if (error) {
+    if (error == EISDIR || error == EINVAL)
+      loadError_ = path_ + " is not a regular file";
+    else if (error == EFBIG)
+      loadError_ = path_ + " is too large for a settings file";
+    else
+      loadError_ = "cannot read " + path_ + ": " + std::strerror(error);
+    keepBadFile_ = true;
     return;
   }
-  if (!Parse(text, &error)) {
-    loadError_ = path_ + ": " + error;
+  std::string why;
+  if (!Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why)) {
+    loadError_ = path_ + ": " + why;
     keepBadFile_ = true;
   }
 }
 
+// Depth first with an explicit stack; `path` holds the path of the key on top of it.
 std::string FileStore::Serialize() const {
   std::string out(kHeader);
   out.push_back('\n');
-  AppendKey(out, Root(), std::string());
+  struct Frame {
+    const Key* key;
+    size_t next;
+    size_t pathLength;
+  };
+  std::string path;
+  std::vector<Frame> stack{{&Root(), 0, 0}};
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next == top.key->subkeys.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const Key& child = *top.key->subkeys[top.next++];
+    path.resize(top.pathLength);
+    if (!path.empty()) path.push_back('\\');
+    path += child.name;
+    out += "\n[";
+    out += path;
+    out += "]\n";
+    for (const auto& [name, value] : child.values) {
+      AppendValueLine(out, name, value);
+      out.push_back('\n');
+    }
+    stack.push_back({&child, 0, path.size()});
+  }
   return out;
 }
 
 bool FileStore::Parse(std::string_view text, std::string* error) {
   auto fail = [&](size_t line, const char* what) {
-    if (error) *error = "line " + std::to_string(line) + ": " + what;
+    if (error) *error = line ? "line " + std::to_string(line) + ": " + what : std::string(what);
     return false;
   };
+  if (text.size() > kMaxFileSize) return fail(0, "too large for a settings file");
   auto root = std::make_unique<Key>();
+  size_t keys = 0, values = 0;
+  // What Serialize would write for the tree read so far, so that a file whose rewrite would lie
+  // beyond the bounds is refused now, not at the first save.
+  uint64_t written = kHeader.size() + 1;
+  std::string scratch;
   Key* current = nullptr;
   size_t lineNo = 0;
   bool sawHeader = false;
@@ -528,6 +725,7 @@ bool FileStore::Parse(std::string_view text, std::string* error) {
     pos = end == std::string_view::npos ? text.size() : end + 1;
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kMaxLineLength) return fail(lineNo, "line too long");
     if (line.empty() || line[0] == ';') continue;
     if (!sawHeader) {
       if (line != kHeader) return fail(lineNo, "not a settings file");
@@ -535,9 +733,24 @@ bool FileStore::Parse(std::string_view text, std::string* error) {
       continue;
     }
     if (line[0] == '[') {
-      if (line.back() != ']' || SplitPath(line.substr(1, line.size() - 2)).empty())
-        return fail(lineNo, "bad key line");
-      current = MakeKey(*root, line.substr(1, line.size() - 2));
+      if (line.back() != ']') return fail(lineNo, "bad key line");
+      const auto parts = SplitPath(line.substr(1, line.size() - 2));
+      if (parts.empty()) return fail(lineNo, "bad key line");
+      if (parts.size() > kMaxKeyDepth) return fail(lineNo, "key nested too deep");
+      Key* k = root.get();
+      size_t pathLength = 0;
+      for (std::string_view part : parts) {
+        pathLength += (pathLength ? 1 : 0) + part.size();
+        Key* child = FindChild(*k, part);
+        if (!child) {
+          if (++keys > kMaxKeys) return fail(lineNo, "too many keys");
+          written += pathLength + 4;  // a blank line, then "[path]"
+          child = AddChild(*k, part);
+        }
+        k = child;
+      }
+      if (written > kMaxFileSize) return fail(lineNo, "too large for a settings file");
+      current = k;
       continue;
     }
     if (!current) return fail(lineNo, "value outside a key");
@@ -547,29 +760,42 @@ bool FileStore::Parse(std::string_view text, std::string* error) {
       return fail(lineNo, "bad value name");
     Value value;
     if (!ReadValue(line.substr(p + 1), value)) return fail(lineNo, "bad value");
-    if (Value* existing = FindValue(*current, name))
-      *existing = value;
-    else
-      current->values.emplace_back(name, std::move(value));
+    const size_t length = ValueLineLength(name, value, scratch);
+    if (length > kMaxLineLength) return fail(lineNo, "line too long when written");
+    written += length + 1;
+    if (written > kMaxFileSize) return fail(lineNo, "too large for a settings file");
+    const size_t i = FindValue(*current, name);
+    if (i != kNoValue) {
+      current->values[i].second = std::move(value);
+    } else {
+      if (++values > kMaxValues) return fail(lineNo, "too many values");
+      AddValue(*current, name, std::move(value));
+    }
   }
   if (!sawHeader && !text.empty()) return fail(lineNo, "not a settings file");
-  ReplaceRoot(std::move(root));
+  ReplaceRoot(std::move(root), keys, values);
   return true;
 }
 
 bool FileStore::Commit() {
+  const std::string text = Serialize();
+  if (text.size() > kMaxFileSize) return false;  // never write what could not be read back
+  MakeFolders(path_);
   if (keepBadFile_) {
-    // Moved aside, not copied: a file this program cannot read it cannot copy either.
+    // Moved aside, not copied: a file this program cannot read it cannot copy either. A link
+    // stays; the file it names is moved.
+    std::string target;
+    if (quorel::fileio::SaveTarget(path_, target) != 0) return false;
     struct stat st;
-    if (::lstat(path_.c_str(), &st) == 0) {
+    if (::lstat(target.c_str(), &st) == 0) {
       if (!S_ISREG(st.st_mode)) return false;  // never replace what is not a file of ours
-      if (::rename(path_.c_str(), (path_ + ".bad").c_str()) != 0) return false;
+      if (::rename(target.c_str(), (target + ".bad").c_str()) != 0) return false;
     } else if (errno != ENOENT) {
       return false;
     }
     keepBadFile_ = false;
   }
-  return WriteFileAtomically(path_, Serialize());
+  return quorel::fileio::SaveFileAtomically(path_, text) == 0;
 }
 
 std::string ConfigFolder() {

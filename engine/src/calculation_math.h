@@ -23,7 +23,7 @@ constexpr double kCubicMetresPerLitreHourSecond = 1.0 / 3600000.0;
 constexpr int32_t kHighestPassingStatus = 100;
 
 constexpr double kSecondsPerDay = 86400;
-constexpr double kLitresPerCubicMetre = 0.001;  // the "x 0.001" of fluxes, doses and masses
+constexpr double kCubicMetresPerLitre = 0.001;  // the "x 0.001" of fluxes, doses and masses
 
 inline double Quotient(double numerator, double denominator) {
   if (denominator == 0) return 0;

@@ -49,7 +49,7 @@ double SolutionStrength(const ChemicalRow& c) {
 
 // CEB backwash flow of one skid, m3/h.
 double CebSkidFlow(const EngineState& s) {
-  return static_cast<double>(s.kept.PerRackModel) * s.in.CEBFlux * s.in.ModelAreaOut * kLitresPerCubicMetre;
+  return static_cast<double>(s.kept.PerRackModel) * s.in.CEBFlux * s.in.ModelAreaOut * kCubicMetresPerLitre;
 }
 
 const FlowRow& Flow(const EngineState& s, int row) {
@@ -66,14 +66,14 @@ struct Consumption {
 
 // A chemical dosed into a flow: its daily mass and the solution flow at the peak.
 Consumption DosedInto(const ChemicalRow& c, const FlowRow& flow) {
-  return {static_cast<double>(flow.Average) * c.Dose * kHoursPerDay * kLitresPerCubicMetre,
+  return {static_cast<double>(flow.Average) * c.Dose * kHoursPerDay * kCubicMetresPerLitre,
           Quotient(static_cast<double>(c.Dose) * flow.Maximum, SolutionStrength(c))};
 }
 
 // A chemical dosed into the CEB backwash of the duty skids during the given daily seconds.
 Consumption DosedIntoCeb(const EngineState& s, const ChemicalRow& c, double dosingSeconds) {
   double R = s.kept.Racks, W = s.kept.BWRacks, Qceb = CebSkidFlow(s);
-  return {R * c.Dose * dosingSeconds * Qceb * kPerHour * kLitresPerCubicMetre,
+  return {R * c.Dose * dosingSeconds * Qceb * kPerHour * kCubicMetresPerLitre,
           Quotient(c.Dose * W * Qceb, SolutionStrength(c))};
 }
 
@@ -81,7 +81,7 @@ Consumption DosedIntoCeb(const EngineState& s, const ChemicalRow& c, double dosi
 Consumption CipSolution(const EngineState& s, const ChemicalRow& c) {
   double R = s.kept.Racks, M = s.kept.PerRackModel;
   return {
-      Quotient(R * c.Dose * M * s.in.ModelCubage * kCipSolutionFactor, s.in.CIPFreq) * kLitresPerCubicMetre,
+      Quotient(R * c.Dose * M * s.in.ModelCubage * kCipSolutionFactor, s.in.CIPFreq) * kCubicMetresPerLitre,
       0};
 }
 
@@ -251,7 +251,7 @@ void ComputeOtherConsumer(EngineState& s, int32_t index) {
       double tanks = s.tables->tanks[TANK_CIP].Amount;
       double energy = Quotient(
           M * R * (kCipSolutionTemperature - in.Avgtemp) * tanks * in.ModelCubage * kHeaterEnergyFactor,
-          in.CIPFreq * kLitresPerCubicMetre);
+          in.CIPFreq * kCubicMetresPerLitre);
       r.SpecificEnergy = StoredFloat(Quotient(energy, qnet));
       r.RunFraction = StoredFloat(std::min(Quotient(CipSeconds(s) * R, in.CIPRacks) * kPerDay, 1.0));
       return;

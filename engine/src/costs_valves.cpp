@@ -167,7 +167,9 @@ int32_t ComputeTotalCost(EngineState& s, int32_t index) {
   }
   TotalCostRow& row = s.tables->totals[index];
   row.DailyCost = StoredFloat(daily);
-  row.UnitCost = StoredFloat(Quotient(daily, DailyNetFiltrate(s)));
+  // From the stored daily cost, so that a daily cost out of float range (stored as 0) or too small
+  // for a float never stands beside a unit cost that says otherwise.
+  row.UnitCost = StoredFloat(Quotient(row.DailyCost, DailyNetFiltrate(s)));
   return VESKAL_OK;
 }
 

@@ -30,6 +30,10 @@ CebVariant CebVariantFromDoses(float oxidantDose, float alkaliDose) {
   return CebVariant::Acid;
 }
 
+CebVariant CebVariantOf(bool cebAlkaliChosen, float oxidantDose, float alkaliDose) {
+  return cebAlkaliChosen ? CebVariantFromDoses(oxidantDose, alkaliDose) : CebVariant::Acid;
+}
+
 std::string FirstDiagramName(const DiagramConditions& c) {
   std::string name = "pfd_";
   if (c.coagulant) name += "coag_";
@@ -45,6 +49,10 @@ std::string SecondDiagramName(const DiagramConditions& c) {
   name += OxidantPart(c);
   if (c.cip) name += "_cip";
   return name + ".gif";
+}
+
+std::string ChineseFirstDiagramName(const DiagramConditions& c) {
+  return "cn_" + FirstDiagramName(c);
 }
 
 std::vector<DiagramConditions> AllFirstDiagrams() {

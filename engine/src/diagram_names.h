@@ -17,11 +17,16 @@ struct DiagramConditions {
   CebVariant cebVariant = CebVariant::Acid;
   bool oxidantAtSource = false;
   bool cip = false;
-  bool chinese = false;  // the second diagram's labels
+  bool chinese = false;  // labels in Chinese
 };
 
 // The variant from the CEB oxidant and CEB alkali doses: each counts from 0.000001 on.
 CebVariant CebVariantFromDoses(float oxidantDose, float alkaliDose);
+
+// The variant of a design: the oxidant and alkali doses are consumed only in an alkaline CEB, so
+// they count only when the CEB alkali is chosen; an acid-only CEB is the acid variant whatever
+// they are.
+CebVariant CebVariantOf(bool cebAlkaliChosen, float oxidantDose, float alkaliDose);
 
 // "pfd_" [ "coag_" ] [ CEB variant ] "oxdatbw" | "oxdatsource" [ "_cip" ] ".gif"
 std::string FirstDiagramName(const DiagramConditions& c);
@@ -29,8 +34,12 @@ std::string FirstDiagramName(const DiagramConditions& c);
 // [ "cn_" ] [ "ceb_" ] "oxdatbw" | "oxdatsource" [ "_cip" ] ".gif"
 std::string SecondDiagramName(const DiagramConditions& c);
 
-// Every condition set that gives a distinct name: 40 first diagrams (English labels) and 16
-// second diagrams (8 of them Chinese).
+// The first diagram as a Chinese report shows it: the result file names only the English first
+// diagrams, and the Chinese style sheet puts "cn_" before that name.
+std::string ChineseFirstDiagramName(const DiagramConditions& c);
+
+// Every condition set that gives a distinct name: 40 first diagrams (English labels; each also
+// drawn with Chinese labels under its Chinese name) and 16 second diagrams (8 of them Chinese).
 std::vector<DiagramConditions> AllFirstDiagrams();
 std::vector<DiagramConditions> AllSecondDiagrams();
 

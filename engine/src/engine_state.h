@@ -12,23 +12,38 @@
 #include <memory>
 #include <string>
 
+#include "input_vocabulary.h"
 #include "report_fields.h"
 #include "result_tables.h"
 #include "veskal.h"
 
 namespace veskal {
 
-// ReportLangue: the message and report language.
-enum ReportLanguage : int32_t {
-  kLanguageChinese = 0,
-  kLanguageEnglish = 1,
-  kLanguageJapanese = 2,
-  kLanguageSpanish = 3,
-};
-
-// Bits of CEBChemical and CIPChemical.
-constexpr int32_t kAlkaliFlag = 1;
-constexpr int32_t kAcidFlag = 2;
+// The values of the input file's "[Option]" keywords (input_vocabulary.h): ReportLangue, the bits
+// of CEBChemical and CIPChemical, FFWaterType, BWWaterType, OxidDose, CrossFlowCalType,
+// FiltrateType, the calculation way and Units.
+using quorel::input::kAcidFlag;
+using quorel::input::kAlkaliFlag;
+using quorel::input::kBWFiltrate;
+using quorel::input::kBWRoConcentrate;
+using quorel::input::kBWRoPermeate;
+using quorel::input::kCalculationAdjustModels;
+using quorel::input::kCalculationNormal;
+using quorel::input::kCrossFlowByFlow;
+using quorel::input::kCrossFlowByPercent;
+using quorel::input::kFFHeadstream;
+using quorel::input::kFFOtherSource;
+using quorel::input::kFFPermeate;
+using quorel::input::kFiltrateCrossFlow;
+using quorel::input::kFiltrateFullFlow;
+using quorel::input::kLanguageChinese;
+using quorel::input::kLanguageEnglish;
+using quorel::input::kLanguageJapanese;
+using quorel::input::kLanguageSpanish;
+using quorel::input::kOxidantAtBackwash;
+using quorel::input::kOxidantAtSource;
+using quorel::input::kUnitsSI;
+using quorel::input::kUnitsUS;
 
 inline bool HasFlag(int32_t flags, int32_t flag) {
   return (flags & flag) != 0;
@@ -39,14 +54,6 @@ inline void ApplyChemicalChoice(int32_t& flags, int32_t choice) {
   flags = (flags & ~(kAcidFlag | kAlkaliFlag)) | choice;
 }
 
-// FFWaterType, BWWaterType, OxidDose, CrossFlowCalType, FiltrateType, the calculation way, Units.
-enum FFWaterType : int32_t { kFFHeadstream = 0, kFFPermeate = 1, kFFOtherSource = 2 };
-enum BWWaterType : int32_t { kBWFiltrate = 0, kBWRoConcentrate = 1, kBWRoPermeate = 2 };
-enum OxidDose : int32_t { kOxidantAtBackwash = 0, kOxidantAtSource = 1 };
-enum CrossFlowCalType : int32_t { kCrossFlowByFlow = 0, kCrossFlowByPercent = 1 };
-enum FiltrateType : int32_t { kFiltrateFullFlow = 0, kFiltrateCrossFlow = 1 };
-enum CalculationWay : int32_t { kCalculationNormal = 0, kCalculationAdjustModels = 1 };
-enum UnitsSystem : int32_t { kUnitsUS = 0, kUnitsSI = 1 };
 constexpr int32_t kLargeSystemOn = 2;  // what "TRUE" stores in LargeSystem
 
 // Text field lengths in bytes (cut at a character boundary).

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "input_vocabulary.h"
+
 namespace veskal {
 
-constexpr size_t kMaxLinePiece = 8191;
+constexpr size_t kMaxLinePiece = quorel::input::kLinePieceBytes;
 constexpr size_t kMaxTokens = 40;
 
 // Reads the file as the C library's line reader in text mode does: pieces of at most 8191 bytes,

@@ -1,59 +1,49 @@
 // Key lines of "[Option]": unit choices, modes and the message language.
+#include <array>
 #include <iterator>
 #include <string_view>
 
 #include "engine_state.h"
 #include "input_sections.h"
 #include "text_match.h"
+#include "unit_vocabulary.h"
 
 namespace veskal {
 namespace {
 
-constexpr Keyword kTimeUnits[] = {{"SEC", TIME_UNIT_SECOND},  {"MINU", TIME_UNIT_MINUTE},
-                                  {"HOUR", TIME_UNIT_HOUR},   {"DAY", TIME_UNIT_DAY},
-                                  {"MONTH", TIME_UNIT_MONTH}, {"YEAR", TIME_UNIT_YEAR}};
-constexpr Keyword kPowerUnits[] = {{"KW", POWER_UNIT_KW}, {"HP", POWER_UNIT_HP}};
-constexpr Keyword kFiltrateTypes[] = {{"FULL", kFiltrateFullFlow}, {"CROSS", kFiltrateCrossFlow}};
-constexpr Keyword kSwitches[] = {{"FALSE", 0}, {"TRUE", 1}};
-constexpr Keyword kCrossFlowCalTypes[] = {{"BYFLOW", kCrossFlowByFlow}, {"BYPERCENT", kCrossFlowByPercent}};
-constexpr Keyword kUnitsSystems[] = {{"SI", kUnitsSI}, {"US", kUnitsUS}};
-constexpr Keyword kFlowUnits[] = {{"CFS", FLOW_UNIT_CFS},     {"CFH", FLOW_UNIT_CFH}, {"GPM", FLOW_UNIT_GPM},
-                                  {"UKGPM", FLOW_UNIT_UKGPM}, {"MGD", FLOW_UNIT_MGD}, {"AFD", FLOW_UNIT_AFD},
-                                  {"BPD", FLOW_UNIT_BPD},     {"LPS", FLOW_UNIT_LPS}, {"LPM", FLOW_UNIT_LPM},
-                                  {"MLD", FLOW_UNIT_MLD},     {"CMH", FLOW_UNIT_CMH}, {"CMD", FLOW_UNIT_CMD}};
-constexpr Keyword kFluxUnits[] = {{"GFD", FLUX_UNIT_GFD}, {"LMD", FLUX_UNIT_LMD}, {"LMH", FLUX_UNIT_LMH}};
-constexpr Keyword kPressureUnits[] = {
-    {"BAR", PRESSURE_UNIT_BAR},  {"PSI", PRESSURE_UNIT_PSI}, {"PAR", PRESSURE_UNIT_PA},
-    {"KPA", PRESSURE_UNIT_KPA},  {"MPA", PRESSURE_UNIT_MPA}, {"ATM", PRESSURE_UNIT_ATM},
-    {"MHO", PRESSURE_UNIT_MH2O}, {"MHG", PRESSURE_UNIT_MHG}, {"MMHG", PRESSURE_UNIT_MMHG}};
-constexpr Keyword kVelocityUnits[] = {{"FPS", VELOCITY_UNIT_FPS}, {"MPS", VELOCITY_UNIT_MPS}};
+namespace input = quorel::input;
+namespace key = quorel::input::key;
+
+// The "[Option]" keywords of a unit quantity: each unit's keyword, standing for its index.
+template <size_t N>
+constexpr std::array<Keyword, N> UnitKeywords(const quorel::UnitDefinition (&units)[N]) {
+  std::array<Keyword, N> keywords{};
+  for (size_t i = 0; i < N; ++i) keywords[i] = {units[i].keyword, static_cast<int32_t>(i)};
+  return keywords;
+}
+
+constexpr auto kTimeUnits = UnitKeywords(quorel::kTimeUnits);
+constexpr auto kPowerUnits = UnitKeywords(quorel::kPowerUnits);
+constexpr auto kFlowUnits = UnitKeywords(quorel::kFlowUnits);
+constexpr auto kFluxUnits = UnitKeywords(quorel::kFluxUnits);
+constexpr auto kPressureUnits = UnitKeywords(quorel::kPressureUnits);
+constexpr auto kVelocityUnits = UnitKeywords(quorel::kVelocityUnits);
 // "M", "MM" and "ML" begin alike: the longest match decides.
-constexpr Keyword kLengthUnits[] = {{"CM", LENGTH_UNIT_CM},     {"MM", LENGTH_UNIT_MM},
-                                    {"M", LENGTH_UNIT_M},       {"FT", LENGTH_UNIT_FT},
-                                    {"INCH", LENGTH_UNIT_INCH}, {"ML", LENGTH_UNIT_MILE}};
-constexpr Keyword kCapacityUnits[] = {
-    {"L", CAPACITY_UNIT_L}, {"M3", CAPACITY_UNIT_M3}, {"G", CAPACITY_UNIT_GAL}, {"UKG", CAPACITY_UNIT_UKGAL}};
-constexpr Keyword kMassUnits[] = {{"MG", MASS_UNIT_MG}, {"GM", MASS_UNIT_G},  {"KG", MASS_UNIT_KG},
-                                  {"T", MASS_UNIT_T},   {"LB", MASS_UNIT_LB}, {"OZ", MASS_UNIT_OZ}};
-constexpr Keyword kMassflowUnits[] = {{"KGPD", MASSFLOW_UNIT_KG_PER_DAY},
-                                      {"KGPH", MASSFLOW_UNIT_KG_PER_H},
-                                      {"LBPD", MASSFLOW_UNIT_LB_PER_DAY},
-                                      {"LBPH", MASSFLOW_UNIT_LB_PER_H}};
-constexpr Keyword kTemperatureUnits[] = {{"C", TEMPERATURE_UNIT_C}, {"F", TEMPERATURE_UNIT_F}};
-constexpr Keyword kMoneyUnits[] = {{"RMB", MONEY_UNIT_RMB}, {"USA", MONEY_UNIT_USD}};
-constexpr Keyword kFFWaterTypes[] = {
-    {"PERM", kFFPermeate}, {"HEADSTREAM", kFFHeadstream}, {"OTHERSOURCE", kFFOtherSource}};
-constexpr Keyword kBWWaterTypes[] = {
-    {"ROCON", kBWRoConcentrate}, {"ROPUR", kBWRoPermeate}, {"UFPUR", kBWFiltrate}};
-constexpr Keyword kChemicalChoices[] = {
-    {"ALK", kAlkaliFlag}, {"ACID", kAcidFlag}, {"BOTH", kAcidFlag | kAlkaliFlag}};
-constexpr Keyword kOxidantDosing[] = {{"ATBW", kOxidantAtBackwash}, {"ATSOURCE", kOxidantAtSource}};
-constexpr Keyword kCalculationWays[] = {{"NORMAL", kCalculationNormal},
-                                        {"ADJUSTMODELS", kCalculationAdjustModels}};
-constexpr Keyword kLanguages[] = {{"ENGLISH", kLanguageEnglish},
-                                  {"CHINESE", kLanguageChinese},
-                                  {"SPANISH", kLanguageSpanish},
-                                  {"JAPANESE", kLanguageJapanese}};
+constexpr auto kLengthUnits = UnitKeywords(quorel::kLengthUnits);
+constexpr auto kCapacityUnits = UnitKeywords(quorel::kCapacityUnits);
+constexpr auto kMassUnits = UnitKeywords(quorel::kMassUnits);
+constexpr auto kTemperatureUnits = UnitKeywords(quorel::kTemperatureUnits);
+constexpr auto kMoneyUnits = UnitKeywords(quorel::kMoneyUnits);
+
+// The unit choices are the engine's indexes of these tables.
+static_assert(kFlowUnits.size() == FLOW_UNIT_CMD + 1 && kFluxUnits.size() == FLUX_UNIT_LMH + 1 &&
+              kPressureUnits.size() == PRESSURE_UNIT_MMHG + 1 &&
+              kVelocityUnits.size() == VELOCITY_UNIT_MPS + 1 && kLengthUnits.size() == LENGTH_UNIT_MILE + 1 &&
+              kCapacityUnits.size() == CAPACITY_UNIT_UKGAL + 1 && kMassUnits.size() == MASS_UNIT_OZ + 1 &&
+              kTemperatureUnits.size() == TEMPERATURE_UNIT_F + 1 &&
+              kMoneyUnits.size() == MONEY_UNIT_USD + 1 && kTimeUnits.size() == TIME_UNIT_YEAR + 1 &&
+              kPowerUnits.size() == POWER_UNIT_HP + 1 &&
+              std::size(input::kMassflowUnitWords) == MASSFLOW_UNIT_LB_PER_H + 1);
 
 // Where a keyword's value goes.
 enum class Target { Input, Unit, Switch, ChemicalFlags, Language };
@@ -73,42 +63,54 @@ constexpr OptionKey InputKey(std::string_view key, const Keyword (&k)[N], int32_
   return {key, k, N, Target::Input, field, nullptr, nullptr};
 }
 template <size_t N>
+constexpr OptionKey UnitKey(std::string_view key, const std::array<Keyword, N>& k,
+                            int32_t UnitChoices::*field) {
+  return {key, k.data(), N, Target::Unit, nullptr, field, nullptr};
+}
+template <size_t N>
 constexpr OptionKey UnitKey(std::string_view key, const Keyword (&k)[N], int32_t UnitChoices::*field) {
   return {key, k, N, Target::Unit, nullptr, field, nullptr};
 }
 constexpr OptionKey SwitchKey(std::string_view key, bool EngineInputs::*field) {
-  return {key, kSwitches, std::size(kSwitches), Target::Switch, nullptr, nullptr, field};
+  return {key, input::kSwitchWords, std::size(input::kSwitchWords), Target::Switch, nullptr, nullptr, field};
 }
 constexpr OptionKey ChemicalKey(std::string_view key, int32_t EngineInputs::*field) {
-  return {key, kChemicalChoices, std::size(kChemicalChoices), Target::ChemicalFlags, field, nullptr, nullptr};
+  return {key,
+          input::kCleaningChemicalWords,
+          std::size(input::kCleaningChemicalWords),
+          Target::ChemicalFlags,
+          field,
+          nullptr,
+          nullptr};
 }
 
 // In matching order.
 constexpr OptionKey kOptionKeys[] = {
-    UnitKey("TimeUnit", kTimeUnits, &UnitChoices::time),
-    UnitKey("PowerUnit", kPowerUnits, &UnitChoices::power),
-    InputKey("FiltrateType", kFiltrateTypes, &EngineInputs::FiltrateType),
-    SwitchKey("AddSACD", &EngineInputs::AddSACD),
-    SwitchKey("AddSFLC", &EngineInputs::AddSFLC),
-    InputKey("CrossFlowCalType", kCrossFlowCalTypes, &EngineInputs::CrossFlowCalType),
-    InputKey("Units", kUnitsSystems, &EngineInputs::Units),
-    UnitKey("FlowUnit", kFlowUnits, &UnitChoices::flow),
-    UnitKey("FluxUnit", kFluxUnits, &UnitChoices::flux),
-    UnitKey("PressUnit", kPressureUnits, &UnitChoices::pressure),
-    UnitKey("VeloctyUnit", kVelocityUnits, &UnitChoices::velocity),
-    UnitKey("LengthUnit", kLengthUnits, &UnitChoices::length),
-    UnitKey("CapcUnit", kCapacityUnits, &UnitChoices::capacity),
-    UnitKey("MassUnit", kMassUnits, &UnitChoices::mass),
-    UnitKey("MassflowUnit", kMassflowUnits, &UnitChoices::massflow),
-    UnitKey("TmptUnit", kTemperatureUnits, &UnitChoices::temperature),
-    UnitKey("MoneyUnit", kMoneyUnits, &UnitChoices::money),
-    InputKey("FFWaterType", kFFWaterTypes, &EngineInputs::FFWaterType),
-    InputKey("BWWaterType", kBWWaterTypes, &EngineInputs::BWWaterType),
-    ChemicalKey("CEBChemical", &EngineInputs::CEBChemical),
-    ChemicalKey("CIPChemical", &EngineInputs::CIPChemical),
-    InputKey("OxidDose", kOxidantDosing, &EngineInputs::OxidDose),
-    InputKey("CalWay", kCalculationWays, &EngineInputs::CalculationWay),
-    {"ReportLangue", kLanguages, std::size(kLanguages), Target::Language},
+    UnitKey(key::TimeUnit, kTimeUnits, &UnitChoices::time),
+    UnitKey(key::PowerUnit, kPowerUnits, &UnitChoices::power),
+    InputKey(key::FiltrateType, input::kFiltrateTypeWords, &EngineInputs::FiltrateType),
+    SwitchKey(key::AddSACD, &EngineInputs::AddSACD),
+    SwitchKey(key::AddSFLC, &EngineInputs::AddSFLC),
+    InputKey(key::CrossFlowCalType, input::kCrossFlowCalTypeWords, &EngineInputs::CrossFlowCalType),
+    InputKey(key::Units, input::kUnitsSystemWords, &EngineInputs::Units),
+    UnitKey(key::FlowUnit, kFlowUnits, &UnitChoices::flow),
+    UnitKey(key::FluxUnit, kFluxUnits, &UnitChoices::flux),
+    UnitKey(key::PressUnit, kPressureUnits, &UnitChoices::pressure),
+    UnitKey(key::VeloctyUnit, kVelocityUnits, &UnitChoices::velocity),
+    UnitKey(key::LengthUnit, kLengthUnits, &UnitChoices::length),
+    UnitKey(key::CapcUnit, kCapacityUnits, &UnitChoices::capacity),
+    UnitKey(key::MassUnit, kMassUnits, &UnitChoices::mass),
+    UnitKey(key::MassflowUnit, input::kMassflowUnitWords, &UnitChoices::massflow),
+    UnitKey(key::TmptUnit, kTemperatureUnits, &UnitChoices::temperature),
+    UnitKey(key::MoneyUnit, kMoneyUnits, &UnitChoices::money),
+    InputKey(key::FFWaterType, input::kFFWaterTypeWords, &EngineInputs::FFWaterType),
+    InputKey(key::BWWaterType, input::kBWWaterTypeWords, &EngineInputs::BWWaterType),
+    ChemicalKey(key::CEBChemical, &EngineInputs::CEBChemical),
+    ChemicalKey(key::CIPChemical, &EngineInputs::CIPChemical),
+    InputKey(key::OxidDose, input::kOxidDoseWords, &EngineInputs::OxidDose),
+    InputKey(key::CalWay, input::kCalculationWayWords, &EngineInputs::CalculationWay),
+    {key::ReportLangue, input::kReportLanguageWords, std::size(input::kReportLanguageWords),
+     Target::Language},
 };
 
 }  // namespace

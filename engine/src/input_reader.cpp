@@ -13,23 +13,23 @@
 namespace veskal {
 namespace {
 
-enum Section { kSource, kQuality, kDesignInform, kOption, kRuntime, kChemical, kPump, kEnd, kNoSection };
+namespace input = quorel::input;
 
-constexpr std::string_view kSectionNames[] = {"[Source]",  "[Quality]",  "[DesignInform]", "[Option]",
-                                              "[Runtime]", "[Chemical]", "[Pump]",         "[End]"};
+// Before the first header.
+constexpr int kNoSection = input::kSectionCount;
 
 // The message text in an error line is cut as the original fixed buffer cut it.
 constexpr size_t kErrorLineMessageMax = 79;
 
 int32_t HandleKeyLine(EngineState& s, int section, const Tokens& tokens) {
   switch (section) {
-    case kSource:
-    case kQuality: return HandleQualityLine(s, tokens);
-    case kDesignInform: return HandleDesignLine(s, tokens);
-    case kOption: return HandleOptionLine(s, tokens);
-    case kRuntime: return HandleRuntimeLine(s, tokens);
-    case kChemical: return HandleChemicalLine(s, tokens);
-    case kPump: return HandlePumpLine(s, tokens);
+    case input::SECTION_SOURCE:
+    case input::SECTION_QUALITY: return HandleQualityLine(s, tokens);
+    case input::SECTION_DESIGN_INFORM: return HandleDesignLine(s, tokens);
+    case input::SECTION_OPTION: return HandleOptionLine(s, tokens);
+    case input::SECTION_RUNTIME: return HandleRuntimeLine(s, tokens);
+    case input::SECTION_CHEMICAL: return HandleChemicalLine(s, tokens);
+    case input::SECTION_PUMP: return HandlePumpLine(s, tokens);
     default: return VESKAL_SECTION_SYNTAX;  // a key line before the first header
   }
 }
@@ -66,8 +66,8 @@ int32_t ReadInputFile(EngineState& s) {
     if (tokens.empty()) continue;
 
     if (!tokens[0].empty() && tokens[0][0] == '[') {
-      int matched = FirstMatch(tokens[0], kSectionNames);
-      if (matched == kEnd) return result;
+      int matched = FirstMatch(tokens[0], input::kSectionHeaders);
+      if (matched == input::SECTION_END) return result;
       if (matched < 0) {
         if (result == VESKAL_OK) result = VESKAL_SECTION_SYNTAX;
         ReportInputError(s, VESKAL_SECTION_SYNTAX, lineNumber, line);

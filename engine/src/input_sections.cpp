@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "engine_state.h"
@@ -13,6 +14,9 @@
 
 namespace veskal {
 namespace {
+
+namespace input = quorel::input;
+namespace key = quorel::input::key;
 
 constexpr GivenScalar kNotConverted = GivenScalar::Count;
 
@@ -61,6 +65,14 @@ int32_t StoreNumeric(EngineState& s, const NumericKey& k, float value) {
   return VESKAL_OK;
 }
 
+// The first keyword of the list that the token matches, or nullptr.
+template <size_t N>
+const Keyword* FirstKeyword(std::string_view token, const Keyword (&list)[N]) {
+  for (const Keyword& k : list)
+    if (StartsWithNoCase(token, k.word)) return &k;
+  return nullptr;
+}
+
 template <size_t N>
 const NumericKey* FindKey(std::string_view token, const NumericKey (&keys)[N]) {
   for (const NumericKey& k : keys)
@@ -70,23 +82,19 @@ const NumericKey* FindKey(std::string_view token, const NumericKey (&keys)[N]) {
 
 // --- [Source] and [Quality] ---
 
-constexpr std::string_view kWaterClassNames[] = {"Sewage",   "SurfaceWater50",       "SurfaceWater20",
-                                                 "SeaWater", "SurfaceWaterFiltered", "TapWater",
-                                                 "WellWater"};
-
 constexpr NumericKey kQualityKeys[] = {
-    Real("NTU", &EngineInputs::NTU),
-    Real("TOC", &EngineInputs::TOC),
-    Real("TSS", &EngineInputs::TSS),
-    Real("CODMn", &EngineInputs::CODMn),
-    Real("CODCr", &EngineInputs::CODCr),
-    Real("Grease", &EngineInputs::Grease),
-    Real("Fe", &EngineInputs::Fe),
-    Real("Al", &EngineInputs::Al),
-    Real("NH3N", &EngineInputs::NH3N),
-    Real("pH", &EngineInputs::pH),
-    Real("Mintemp", &EngineInputs::Mintemp, GivenScalar::Mintemp),
-    Real("Avgtemp", &EngineInputs::Avgtemp, GivenScalar::Avgtemp),
+    Real(key::NTU, &EngineInputs::NTU),
+    Real(key::TOC, &EngineInputs::TOC),
+    Real(key::TSS, &EngineInputs::TSS),
+    Real(key::CODMn, &EngineInputs::CODMn),
+    Real(key::CODCr, &EngineInputs::CODCr),
+    Real(key::Grease, &EngineInputs::Grease),
+    Real(key::Fe, &EngineInputs::Fe),
+    Real(key::Al, &EngineInputs::Al),
+    Real(key::NH3N, &EngineInputs::NH3N),
+    Real(key::pH, &EngineInputs::pH),
+    Real(key::Mintemp, &EngineInputs::Mintemp, GivenScalar::Mintemp),
+    Real(key::Avgtemp, &EngineInputs::Avgtemp, GivenScalar::Avgtemp),
 };
 
 // --- [DesignInform] ---
@@ -98,64 +106,60 @@ struct TextKey {
 };
 
 constexpr TextKey kDesignTextKeys[] = {
-    {"Path", &KeptFields::Path, kPathMax},
-    {"Designer", &KeptFields::Designer, kShortTextMax},
-    {"Project", &KeptFields::Project, kProjectMax},
-    {"DesignDate", &KeptFields::DesignDate, kShortTextMax},
-    {"ModelName", &KeptFields::ModelName, kShortTextMax},
+    {key::Path, &KeptFields::Path, kPathMax},
+    {key::Designer, &KeptFields::Designer, kShortTextMax},
+    {key::Project, &KeptFields::Project, kProjectMax},
+    {key::DesignDate, &KeptFields::DesignDate, kShortTextMax},
+    {key::ModelName, &KeptFields::ModelName, kShortTextMax},
 };
 
 enum DesignSwitch { kSwitchSameFlux, kSwitchTestData, kSwitchProgramSelModel, kSwitchLargeSystem };
-constexpr std::string_view kDesignSwitches[] = {"CalBySameFlux", "UseTestData", "LetProgramSelModel",
-                                                "LargeSystem"};
+constexpr std::string_view kDesignSwitches[] = {key::CalBySameFlux, key::UseTestData, key::LetProgramSelModel,
+                                                key::LargeSystem};
 
 constexpr NumericKey kDesignKeys[] = {
-    Real("DesignFlow", &EngineInputs::DesignFlow, GivenScalar::DesignFlow),
-    Real("FiltrFlux", &EngineInputs::FiltrFlux, GivenScalar::FiltrFlux),
-    Real("BackwashFlux", &EngineInputs::BackwashFlux, GivenScalar::BackwashFlux),
-    Real("CEBFlux", &EngineInputs::CEBFlux, GivenScalar::CEBFlux),
-    Kept("Racks", &KeptFields::Racks),
-    Kept("PerRackModel", &KeptFields::PerRackModel),
-    Kept("BackupRacks", &KeptFields::BackupRacks),
-    Kept("BWRacks", &KeptFields::BWRacks),
-    Kept("UseWay", &KeptFields::UseWay),
-    Real("ContOutlet", &EngineInputs::ContOutlet, GivenScalar::ContOutlet),
-    Real("Crossflow", &EngineInputs::Crossflow, GivenScalar::Crossflow),
-    Real("ModelAreaIn", &EngineInputs::ModelAreaIn, GivenScalar::ModelAreaIn),
-    Real("ModelAreaOut", &EngineInputs::ModelAreaOut, GivenScalar::ModelAreaOut),
-    Real("ModelLength", &EngineInputs::ModelLength, GivenScalar::ModelLength),
-    Real("ModelCubage", &EngineInputs::ModelCubage, GivenScalar::ModelCubage),
-    Real("OutPress", &EngineInputs::OutPress, GivenScalar::OutPress),
-    Real("RoRecovery", &EngineInputs::RoRecovery),
-    Real("ElectricPrice", &EngineInputs::ElectricPrice, GivenScalar::ElectricPrice),
-    Real("X0", &EngineInputs::X0),
-    Real("X1", &EngineInputs::X1),
-    Real("X2", &EngineInputs::X2),
-    Real("TestTempt", &EngineInputs::TestTempt),
-    Real("TestDPress", &EngineInputs::TestDPress),
-    Real("GasFlowPerModel", &EngineInputs::GasFlowPerModel),
-    Real("PerModelFFFlow", &EngineInputs::PerModelFFFlow, GivenScalar::PerModelFFFlow),
-    Kept("DgnFlowType", &KeptFields::DgnFlowType),
-    Valve("VelocityFeedValue", 0),
-    Valve("VelocityPermeateValue", 1),
-    Valve("VelocityBWInletValue", 2),
-    Valve("VelocityBWOutValue", 3),
-    Valve("VelocityFFInletValue", 4),
-    Valve("VelocityFFOutValue", 5),
-    Valve("VelocityAirInletValue", 6),
-    Integer("DayofChemical", &EngineInputs::DayofChemical),
-    Real("StrainerRecovery", &EngineInputs::StrainerRecovery, GivenScalar::StrainerRecovery),
-    Real("StrainerPoreSize", &EngineInputs::StrainerPoreSize),
+    Real(key::DesignFlow, &EngineInputs::DesignFlow, GivenScalar::DesignFlow),
+    Real(key::FiltrFlux, &EngineInputs::FiltrFlux, GivenScalar::FiltrFlux),
+    Real(key::BackwashFlux, &EngineInputs::BackwashFlux, GivenScalar::BackwashFlux),
+    Real(key::CEBFlux, &EngineInputs::CEBFlux, GivenScalar::CEBFlux),
+    Kept(key::Racks, &KeptFields::Racks),
+    Kept(key::PerRackModel, &KeptFields::PerRackModel),
+    Kept(key::BackupRacks, &KeptFields::BackupRacks),
+    Kept(key::BWRacks, &KeptFields::BWRacks),
+    Kept(key::UseWay, &KeptFields::UseWay),
+    Real(key::ContOutlet, &EngineInputs::ContOutlet, GivenScalar::ContOutlet),
+    Real(key::Crossflow, &EngineInputs::Crossflow, GivenScalar::Crossflow),
+    Real(key::ModelAreaIn, &EngineInputs::ModelAreaIn, GivenScalar::ModelAreaIn),
+    Real(key::ModelAreaOut, &EngineInputs::ModelAreaOut, GivenScalar::ModelAreaOut),
+    Real(key::ModelLength, &EngineInputs::ModelLength, GivenScalar::ModelLength),
+    Real(key::ModelCubage, &EngineInputs::ModelCubage, GivenScalar::ModelCubage),
+    Real(key::OutPress, &EngineInputs::OutPress, GivenScalar::OutPress),
+    Real(key::RoRecovery, &EngineInputs::RoRecovery),
+    Real(key::ElectricPrice, &EngineInputs::ElectricPrice, GivenScalar::ElectricPrice),
+    Real(key::X0, &EngineInputs::X0),
+    Real(key::X1, &EngineInputs::X1),
+    Real(key::X2, &EngineInputs::X2),
+    Real(key::TestTempt, &EngineInputs::TestTempt),
+    Real(key::TestDPress, &EngineInputs::TestDPress),
+    Real(key::GasFlowPerModel, &EngineInputs::GasFlowPerModel),
+    Real(key::PerModelFFFlow, &EngineInputs::PerModelFFFlow, GivenScalar::PerModelFFFlow),
+    Kept(key::DgnFlowType, &KeptFields::DgnFlowType),
+    Valve(key::VelocityFeedValue, 0),
+    Valve(key::VelocityPermeateValue, 1),
+    Valve(key::VelocityBWInletValue, 2),
+    Valve(key::VelocityBWOutValue, 3),
+    Valve(key::VelocityFFInletValue, 4),
+    Valve(key::VelocityFFOutValue, 5),
+    Valve(key::VelocityAirInletValue, 6),
+    Integer(key::DayofChemical, &EngineInputs::DayofChemical),
+    Real(key::StrainerRecovery, &EngineInputs::StrainerRecovery, GivenScalar::StrainerRecovery),
+    Real(key::StrainerPoreSize, &EngineInputs::StrainerPoreSize),
 };
 
 int32_t ApplySwitch(EngineState& s, int which, std::string_view word) {
-  bool on;
-  if (StartsWithNoCase(word, "FALSE"))
-    on = false;
-  else if (StartsWithNoCase(word, "TRUE"))
-    on = true;
-  else
-    return VESKAL_INVALID_CODE;
+  const Keyword* choice = FirstKeyword(word, input::kSwitchWords);
+  if (!choice) return VESKAL_INVALID_CODE;
+  const bool on = choice->value != 0;
   switch (which) {
     case kSwitchSameFlux: s.in.CalBySameFlux = on; break;
     case kSwitchTestData: s.in.UseTestData = on; break;
@@ -167,44 +171,39 @@ int32_t ApplySwitch(EngineState& s, int which, std::string_view word) {
 
 // --- [Runtime] ---
 
-constexpr std::string_view kTimeUnitWords[] = {"minute(s)", "hour(s)", "day(s)", "month(s)"};
-constexpr float kTimeUnitSeconds[] = {60, 3600, 86400, 2592000};
-
 constexpr NumericKey kRuntimeKeys[] = {
-    Integer("CrossFlowFreq", &EngineInputs::CrossFlowFreq),
-    Integer("CrossFlowTime", &EngineInputs::CrossFlowTime),
-    Integer("BackWashFreq", &EngineInputs::BackWashFreq),
-    Integer("BackWashRepTimes", &EngineInputs::BackWashRepTimes),
-    Integer("UpBackWashTime", &EngineInputs::UpBackWashTime),
-    Integer("DownBackWashTime", &EngineInputs::DownBackWashTime),
-    Integer("GasWashFrq", &EngineInputs::GasWashFrq),
-    Integer("Bleed", &EngineInputs::Bleed),
-    Integer("GasFwdWashTime", &EngineInputs::GasFwdWashTime),
-    Integer("ForwardFlushTime", &EngineInputs::ForwardFlushTime),
-    Integer("CEBDipinTime", &EngineInputs::CEBDipinTime),
-    Integer("CEBWIthAlkFreq", &EngineInputs::CEBWIthAlkFreq),
-    Integer("CEBWIthAcidFreq", &EngineInputs::CEBWIthAcidFreq),
-    Integer("ValveActTime", &EngineInputs::ValveActTime),
-    Integer("IntegralityCheckFreq", &EngineInputs::IntegralityCheckFreq),
-    Integer("IntegralityCheckTime", &EngineInputs::IntegralityCheckTime),
-    Integer("IntegralitycheckRacks", &EngineInputs::IntegralitycheckRacks),
-    Integer("CIPFreq", &EngineInputs::CIPFreq),
-    Kept("CIPDur", &KeptFields::CIPDur),
-    Real("CIPFluxAddRate", &EngineInputs::CIPFluxAddRate),
-    Integer("CIPLiquorReptTimes", &EngineInputs::CIPLiquorReptTimes),
-    Real("CIPMinFlow", &EngineInputs::CIPMinFlow, GivenScalar::CIPMinFlow),
-    Integer("CIPRacks", &EngineInputs::CIPRacks),
+    Integer(key::CrossFlowFreq, &EngineInputs::CrossFlowFreq),
+    Integer(key::CrossFlowTime, &EngineInputs::CrossFlowTime),
+    Integer(key::BackWashFreq, &EngineInputs::BackWashFreq),
+    Integer(key::BackWashRepTimes, &EngineInputs::BackWashRepTimes),
+    Integer(key::UpBackWashTime, &EngineInputs::UpBackWashTime),
+    Integer(key::DownBackWashTime, &EngineInputs::DownBackWashTime),
+    Integer(key::GasWashFrq, &EngineInputs::GasWashFrq),
+    Integer(key::Bleed, &EngineInputs::Bleed),
+    Integer(key::GasFwdWashTime, &EngineInputs::GasFwdWashTime),
+    Integer(key::ForwardFlushTime, &EngineInputs::ForwardFlushTime),
+    Integer(key::CEBDipinTime, &EngineInputs::CEBDipinTime),
+    Integer(key::CEBWIthAlkFreq, &EngineInputs::CEBWIthAlkFreq),
+    Integer(key::CEBWIthAcidFreq, &EngineInputs::CEBWIthAcidFreq),
+    Integer(key::ValveActTime, &EngineInputs::ValveActTime),
+    Integer(key::IntegralityCheckFreq, &EngineInputs::IntegralityCheckFreq),
+    Integer(key::IntegralityCheckTime, &EngineInputs::IntegralityCheckTime),
+    Integer(key::IntegralitycheckRacks, &EngineInputs::IntegralitycheckRacks),
+    Integer(key::CIPFreq, &EngineInputs::CIPFreq),
+    Kept(key::CIPDur, &KeptFields::CIPDur),
+    Real(key::CIPFluxAddRate, &EngineInputs::CIPFluxAddRate),
+    Integer(key::CIPLiquorReptTimes, &EngineInputs::CIPLiquorReptTimes),
+    Real(key::CIPMinFlow, &EngineInputs::CIPMinFlow, GivenScalar::CIPMinFlow),
+    Integer(key::CIPRacks, &EngineInputs::CIPRacks),
 };
 
 // --- [Chemical] and [Pump] ---
 
-constexpr std::string_view kChemicalKeys[] = {"SACD", "SFLC", "OXD",   "CACD", "CNAOH",
-                                              "COXD", "PACD", "PNAOH", "POXD"};
+static_assert(std::size(input::kChemicalRowNames) == kChemicalRowsUsed);
 
 enum ChemicalColumn { kColumnConcentration = 1, kColumnPrice, kColumnDose, kColumnDensity, kColumnProduct };
 
-constexpr std::string_view kPumpKeys[] = {"FeedPump", "RecircPump",  "BWPump",     "CleaningPump",
-                                          "OXDPump",  "CEBAcidPump", "CEBOXDPump", "CEBAlkaPump"};
+static_assert(std::size(input::kPumpRowNames) == kPumpRowsWithEfficiency);
 
 enum PumpColumn { kColumnPumpEfficiency = 1, kColumnMotorEfficiency };
 
@@ -219,12 +218,12 @@ int32_t ReadNonNegative(std::string_view token, float* value) {
 
 int32_t HandleQualityLine(EngineState& s, const Tokens& tokens) {
   if (tokens.size() == 1) {
-    int waterClass = FirstMatch(tokens[0], kWaterClassNames);
+    int waterClass = FirstMatch(tokens[0], input::kWaterClassNames);
     if (waterClass >= 0) s.in.WaterClass = waterClass;
     return VESKAL_OK;
   }
   if (tokens.size() != 2) return VESKAL_OK;
-  if (StartsWithNoCase(tokens[0], "DsgnBasis")) {
+  if (StartsWithNoCase(tokens[0], key::DsgnBasis)) {
     s.kept.DsgnBasis = quorel::Utf8Cut(tokens[1], kDesignBasisMax);
     return VESKAL_OK;
   }
@@ -262,15 +261,15 @@ int32_t HandleRuntimeLine(EngineState& s, const Tokens& tokens) {
   int32_t status = ReadNumber(tokens[1], &value);
   if (status != VESKAL_OK) return status;
   if (tokens.size() == 3) {
-    int unit = FirstMatch(tokens[2], kTimeUnitWords);
-    if (unit >= 0) value *= kTimeUnitSeconds[unit];
+    const Keyword* unit = FirstKeyword(tokens[2], input::kTimeWordSeconds);
+    if (unit) value *= static_cast<float>(unit->value);
   }
   const NumericKey* key = FindKey(tokens[0], kRuntimeKeys);
   return key ? StoreNumeric(s, *key, value) : VESKAL_INVALID_CODE;
 }
 
 int32_t HandleChemicalLine(EngineState& s, const Tokens& tokens) {
-  int row = FirstMatch(tokens[0], kChemicalKeys);
+  int row = FirstMatch(tokens[0], input::kChemicalRowNames);
   if (row < 0) return VESKAL_INVALID_CODE;
   if (!s.tables) return VESKAL_NO_MEMORY;
   ChemicalRow& r = s.tables->chemicals[row];
@@ -285,7 +284,7 @@ int32_t HandleChemicalLine(EngineState& s, const Tokens& tokens) {
       r.ProductName = quorel::Utf8Cut(token, kRowNameMax);
       continue;
     }
-    if (column == kColumnPrice && StartsWithNoCase(token, "false")) {
+    if (column == kColumnPrice && StartsWithNoCase(token, input::kPriceNotKnown)) {
       r.PriceKnown = false;
       continue;
     }
@@ -309,7 +308,7 @@ int32_t HandleChemicalLine(EngineState& s, const Tokens& tokens) {
 }
 
 int32_t HandlePumpLine(EngineState& s, const Tokens& tokens) {
-  int row = FirstMatch(tokens[0], kPumpKeys);
+  int row = FirstMatch(tokens[0], input::kPumpRowNames);
   if (row < 0) return VESKAL_INVALID_CODE;
   if (!s.tables) return VESKAL_NO_MEMORY;
   PowerConsumerRow& r = s.tables->power[row];

@@ -18,33 +18,40 @@ DiagramConditions DiagramConditionsOf(const EngineState& s) {
   c.coagulant = s.in.AddSFLC;
   c.ceb = CebChosen(s);
   if (c.ceb && s.tables)
-    c.cebVariant = CebVariantFromDoses(s.tables->chemicals[CHEMICAL_CEB_OXIDANT].Dose,
-                                       s.tables->chemicals[CHEMICAL_CEB_ALKALI].Dose);
+    c.cebVariant = CebVariantOf(CebAlkali(s), s.tables->chemicals[CHEMICAL_CEB_OXIDANT].Dose,
+                                s.tables->chemicals[CHEMICAL_CEB_ALKALI].Dose);
   c.oxidantAtSource = s.in.OxidDose != kOxidantAtBackwash;
   c.cip = CipChosen(s);
   c.chinese = s.kept.ReportLangue == kLanguageChinese;
   return c;
 }
 
-}  // namespace
-
-std::string FillLine(std::string_view pattern, std::initializer_list<std::string_view> args) {
-  std::string line;
-  line.reserve(pattern.size() + 64);
+// Appends pattern to line, its every "%s" taken by the next argument.
+void AppendFilledLine(std::string& line, std::string_view pattern,
+                      std::initializer_list<std::string_view> args) {
   auto arg = args.begin();
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && arg != args.end()) {
-      line.append(*arg++);
-      ++i;
-    } else {
-      line.push_back(pattern[i]);
+  size_t i = 0;
+  while (i < pattern.size()) {
+    size_t mark = arg == args.end() ? std::string_view::npos : pattern.find("%s", i);
+    if (mark == std::string_view::npos) {
+      line.append(pattern.substr(i));
+      break;
     }
+    line.append(pattern.substr(i, mark - i));
+    line.append(*arg++);
+    i = mark + 2;
   }
-  return line;
 }
 
+}  // namespace
+
 void WriteLine(EngineState& s, std::string_view pattern, std::initializer_list<std::string_view> args) {
-  WriteReportLine(s, FillLine(pattern, args));
+  if (!s.reportFile) return;
+  // One buffer for every line: the engine runs on one thread.
+  static std::string line;
+  line.clear();
+  AppendFilledLine(line, pattern, args);
+  WriteReportLine(s, line);
 }
 
 std::string Fixed(double value, int decimals) {

@@ -15,7 +15,7 @@ constexpr double kSquareFeetPerSquareMetre = 10.76496;
 constexpr double kInchesPerMetre = 39.369;
 constexpr double kGallonsPerCubicMetre = 264.19;
 constexpr float kMillimetresPerMetre = 1000;
-constexpr float kLitresPerCubicMetre = 1000;
+constexpr float kLitresInACubicMetre = 1000;
 constexpr double kCubicMetresPerHourPerLmhSquareMetre = 0.001;
 
 std::string Minutes(int32_t seconds) {
@@ -137,7 +137,8 @@ void WriteSystemInfo(EngineState& s) {
   WriteLine(s, "<initialtmp valuem='%s' valuea='%s' unit='%s' />",
             {FieldValue(s, c.InitialTmpMin, kFieldPressure), FieldValue(s, c.InitialTmpAvg, kFieldPressure),
              FieldLabel(s, kFieldPressure)});
-  double skidFlow = static_cast<float>(k.PerRackModel) * in.ModelAreaOut * in.FiltrFlux *
+  // In double: the float product can overflow where the flow itself is finite.
+  double skidFlow = static_cast<double>(k.PerRackModel) * in.ModelAreaOut * in.FiltrFlux *
                     kCubicMetresPerHourPerLmhSquareMetre;
   WriteLine(s, "<perskidproductflow value='%s' unit='%s' />",
             {FieldDigits(s, skidFlow * FieldFactor(s, kFieldFlow), kFieldFlow), FieldLabel(s, kFieldFlow)});
@@ -151,7 +152,7 @@ void WriteSystemInfo(EngineState& s) {
   WriteLine(s, "\t<length  value='%s' unit='%s' />", {Fixed(in.ModelLength * kMillimetresPerMetre, 0), "mm"});
   WriteLine(s, "\t<length  value='%s' unit='%s' />",
             {Fixed(in.ModelLength * kInchesPerMetre, 1), "&amp;Prime;"});
-  WriteLine(s, "\t<cubage  value='%s' unit='%s' />", {Fixed(in.ModelCubage * kLitresPerCubicMetre, 0), "L"});
+  WriteLine(s, "\t<cubage  value='%s' unit='%s' />", {Fixed(in.ModelCubage * kLitresInACubicMetre, 0), "L"});
   WriteLine(s, "\t<cubage  value='%s' unit='%s' />",
             {Fixed(in.ModelCubage * kGallonsPerCubicMetre, 0), "gal"});
   WriteLine(s, "</module>");

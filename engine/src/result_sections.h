@@ -14,11 +14,8 @@ namespace veskal {
 
 struct EngineState;
 
-// The line of pattern with its every "%s" taken by the next argument. Arguments are not scanned
-// again, so a "%" in them is an ordinary character.
-std::string FillLine(std::string_view pattern, std::initializer_list<std::string_view> args);
-
-// FillLine, then WriteReportLine.
+// The line of pattern with its every "%s" taken by the next argument, written by WriteReportLine.
+// Arguments are not scanned again, so a "%" in them is an ordinary character.
 void WriteLine(EngineState& s, std::string_view pattern, std::initializer_list<std::string_view> args = {});
 
 // "%.*f" of a number (ties half away from zero, never "-0").

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine_open.h"
 #include "engine_state.h"
 
 namespace veskal {
@@ -15,7 +16,7 @@ int32_t WriteReportToOpenFile(EngineState& s) {
 }
 
 int32_t WriteReportToFile(EngineState& s, const char* path) {
-  std::FILE* file = path ? std::fopen(path, "w") : nullptr;
+  std::FILE* file = OpenResultFile(path);
   if (!file) return VESKAL_REPORT_PATH_NOT_OPENED;
   std::FILE* openReport = s.reportFile;
   bool openReportError = s.reportWriteError;

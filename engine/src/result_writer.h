@@ -13,8 +13,8 @@ struct EngineState;
 int32_t WriteReportToOpenFile(EngineState& s);
 
 // EXReport with a path and EXSaveinpfile: writes the document into path, then makes the report
-// file of EXOpen current again. 305 when path cannot be opened, 306 when a line, the flush or
-// the close failed.
+// file of EXOpen current again. 305 when path cannot be opened or is a link or anything but a
+// regular file (as for the result file of EXOpen), 306 when a line, the flush or the close failed.
 int32_t WriteReportToFile(EngineState& s, const char* path);
 
 // Writes the whole document through WriteReportLine into the current report file.

@@ -99,7 +99,7 @@ int32_t EstimateModuleCount(EngineState& s) {
 
   // Standby skids of a large system cover the downtime, so a module filters the whole day.
   double perModule = LargeSystem(s) ? static_cast<double>(in.FiltrFlux) * in.ModelAreaOut * kHoursPerDay *
-                                          kLitresPerCubicMetre
+                                          kCubicMetresPerLitre
                                     : v[kNetFiltration];
   double numerator, divisor;
   if (s.kept.DgnFlowType == kDesignFlowIsFeed) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "input_vocabulary.h"
+
 namespace veskal {
 
 bool StartsWithNoCase(std::string_view token, std::string_view word);
@@ -17,10 +19,8 @@ bool StartsWithNoCase(std::string_view token, std::string_view word);
 // Equal texts, ASCII letters compared without regard to case, every other byte exactly.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
-struct Keyword {
-  std::string_view word;
-  int32_t value;
-};
+// A keyword of the input file's vocabulary and the value it stands for.
+using Keyword = quorel::input::Keyword;
 
 // Index of the first word of the list that the token matches, or -1.
 template <size_t N>

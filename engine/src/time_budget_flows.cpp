@@ -49,9 +49,9 @@ PlantFlows ReadPlant(const EngineState& s) {
   p.W = s.kept.BWRacks;
   p.M = s.kept.PerRackModel;
   double area = in.ModelAreaOut;
-  p.Qf = p.M * in.FiltrFlux * area * kLitresPerCubicMetre;
-  p.Qbw = p.M * in.BackwashFlux * area * kLitresPerCubicMetre;
-  p.Qceb = p.M * in.CEBFlux * area * kLitresPerCubicMetre;
+  p.Qf = p.M * in.FiltrFlux * area * kCubicMetresPerLitre;
+  p.Qbw = p.M * in.BackwashFlux * area * kCubicMetresPerLitre;
+  p.Qceb = p.M * in.CEBFlux * area * kCubicMetresPerLitre;
   p.Qc = p.M * in.ContOutlet;
   p.d = FiltrationShare(s);
   return p;
@@ -367,6 +367,8 @@ int32_t BalanceDesignFlow(EngineState& s, float designFlow) {
   EngineInputs& in = s.in;
   if (!(in.RoRecovery >= kSmallestPositive)) return VESKAL_BEYOND_LIMITS;
   if (!s.tables) return VESKAL_NO_MEMORY;
+  // Cleaning water alone would still give a target, for a plant that delivers nothing.
+  if (!(designFlow > 0)) return VESKAL_NOT_CLOSED;
   const auto& f = s.tables->flows;
 
   double cleaning = in.FFWaterType == kFFPermeate ? f[FLOW_FF_WASTE].Average : 0.0;

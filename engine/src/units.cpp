@@ -1,51 +1,45 @@
 #include "units.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine_state.h"
 #include "text_match.h"
+#include "unit_vocabulary.h"
 #include "utf8.h"
 
 namespace veskal {
 namespace {
 
-// Single-precision factors with exactly these decimals.
-constexpr UnitEntry kFlowUnits[] = {
-    {"ft&amp;sup3;/s", 0.00981f},
-    {"ft&amp;sup3;/h", 35.314f},
-    {"gpm", 4.403f},
-    {"gpm (uk)", 3.667f},
-    {"mgd", 0.00634f},
-    {"a-f/day", 0.01946f},
-    {"lb/day", 151},
-    {"L/s", 0.2778f},
-    {"L/min", 16.667f},
-    {"mile&amp;sup3;/day", 0.024f},
-    {"m&amp;sup3;/h", 1},
-    {"m&amp;sup3;/day", 24},
-};
-constexpr UnitEntry kFluxUnits[] = {
-    {"g/ft&amp;sup2;/day", 0.589f}, {"L/m&amp;sup2;/day", 24}, {"L/m&amp;sup2;/h", 1}};
-constexpr UnitEntry kPressureUnits[] = {
-    {"bar", 1},         {"psi", 14.5038f},  {"pa", 100000},     {"kpa", 100},       {"mpa", 0.1f},
-    {"atm", 0.986923f}, {"mH2O", 10.1972f}, {"mHg", 0.750061f}, {"mmHg", 750.061f},
-};
-constexpr UnitEntry kVelocityUnits[] = {{"ft/s", 3.281f}, {"m/s", 1}};
-constexpr UnitEntry kLengthUnits[] = {
-    {"cm", 100}, {"mm", 1000}, {"m", 1}, {"ft", 3.281f}, {"&amp;Prime;", 39.369f}, {"mile", 0.0006214f},
-};
-constexpr UnitEntry kCapacityUnits[] = {
-    {"L", 1000}, {"m&amp;sup3;", 1}, {"gal", 264.19f}, {"gal (uk)", 219.97f}};
-constexpr UnitEntry kMassUnits[] = {
-    {"mg", 1000000}, {"g", 1000}, {"kg", 1}, {"t", 0.001f}, {"lb", 2.205f}, {"ounce", 35.27f},
-};
-constexpr UnitEntry kMoneyUnits[] = {{"RMB", 1}, {"US$", 0.125f}};
-constexpr UnitEntry kPowerUnits[] = {{"kW", 1}, {"hp", 1.341f}};
-// Converted by formula (temperature) or only reported (the others).
-constexpr UnitEntry kTemperatureUnits[] = {{"&amp;deg;C", 1}, {"&amp;deg;F", 1}};
+// A quantity's result labels and factors, from the units the program shares: the factor where
+// values are converted by it, else 1 (temperatures are converted by formula, times and mass flows
+// not at all).
+enum class Conversion { ByFactor, NotByFactor };
+
+template <size_t N>
+constexpr std::array<UnitEntry, N> ResultUnits(const quorel::UnitDefinition (&units)[N],
+                                               Conversion conversion) {
+  std::array<UnitEntry, N> entries{};
+  for (size_t i = 0; i < N; ++i)
+    entries[i] = {units[i].resultLabel, conversion == Conversion::ByFactor ? units[i].factor : 1.0f};
+  return entries;
+}
+
+constexpr auto kFlowUnits = ResultUnits(quorel::kFlowUnits, Conversion::ByFactor);
+constexpr auto kFluxUnits = ResultUnits(quorel::kFluxUnits, Conversion::ByFactor);
+constexpr auto kPressureUnits = ResultUnits(quorel::kPressureUnits, Conversion::ByFactor);
+constexpr auto kVelocityUnits = ResultUnits(quorel::kVelocityUnits, Conversion::ByFactor);
+constexpr auto kLengthUnits = ResultUnits(quorel::kLengthUnits, Conversion::ByFactor);
+constexpr auto kCapacityUnits = ResultUnits(quorel::kCapacityUnits, Conversion::ByFactor);
+constexpr auto kMassUnits = ResultUnits(quorel::kMassUnits, Conversion::ByFactor);
+constexpr auto kMoneyUnits = ResultUnits(quorel::kMoneyUnits, Conversion::ByFactor);
+constexpr auto kPowerUnits = ResultUnits(quorel::kPowerUnits, Conversion::ByFactor);
+constexpr auto kTemperatureUnits = ResultUnits(quorel::kTemperatureUnits, Conversion::NotByFactor);
+constexpr auto kTimeUnits = ResultUnits(quorel::kTimeUnits, Conversion::NotByFactor);
+// Only the engine reports these.
 constexpr UnitEntry kMassflowUnits[] = {{"kg/day", 1}, {"kg/h", 1}, {"lb/day", 1}, {"lb/h", 1}};
-constexpr UnitEntry kTimeUnits[] = {{"s", 1}, {"min", 1}, {"h", 1}, {"day", 1}, {"month", 1}, {"year", 1}};
 constexpr UnitEntry kUnitsSystems[] = {{"usunits", 1}, {"siunits", 1}};
 
 constexpr std::string_view kEnergyLabels[] = {"kWh", "hph"};
@@ -54,12 +48,19 @@ constexpr float kPercent = 100;
 constexpr float kThousand = 1000;  // specific energy and unit cost are per 1000 volume units
 constexpr float kFahrenheitOffset = 32;
 constexpr float kFahrenheitToCelsius = 0.5555556f;
-constexpr float kSmallVolumeLitres = 1000, kSmallVolumeGallons = 264.19f;
-constexpr float kSmallFlowLitres = 1000, kSmallFlowGpm = 4.403f;
+// Small volumes and flows are shown in litres, or in gallons and gpm where the capacity or the
+// flow unit is not metric.
+constexpr float kSmallVolumeLitres = 1000,
+                kSmallVolumeGallons = quorel::kCapacityUnits[CAPACITY_UNIT_GAL].factor;
+constexpr float kSmallFlowLitres = 1000, kSmallFlowGpm = quorel::kFlowUnits[FLOW_UNIT_GPM].factor;
 
 template <size_t N>
 constexpr UnitTableView View(const UnitEntry (&t)[N]) {
   return {t, N};
+}
+template <size_t N>
+constexpr UnitTableView View(const std::array<UnitEntry, N>& t) {
+  return {t.data(), N};
 }
 
 // Choices are only ever set from these tables; a hand-made state out of range reads entry 0.
@@ -112,34 +113,29 @@ constexpr Keyword kMassOptions[] = {
 constexpr Keyword kTimeOptions[] = {{"second(s)", TIME_UNIT_SECOND}, {"minute(s)", TIME_UNIT_MINUTE},
                                     {"hour(s)", TIME_UNIT_HOUR},     {"day(s)", TIME_UNIT_DAY},
                                     {"month(s)", TIME_UNIT_MONTH},   {"year(s)", TIME_UNIT_YEAR}};
-constexpr Keyword kFFWaterOptions[] = {{"PERM", kFFPermeate}, {"HEADSTREAM", kFFHeadstream}};
-constexpr Keyword kBWWaterOptions[] = {
-    {"ROCON", kBWRoConcentrate}, {"ROPUR", kBWRoPermeate}, {"UFPUR", kBWFiltrate}};
-constexpr Keyword kChemicalOptions[] = {
-    {"ACID", kAcidFlag}, {"ALK", kAlkaliFlag}, {"BOTH", kAcidFlag | kAlkaliFlag}};
-constexpr Keyword kOxidantOptions[] = {{"ATBW", kOxidantAtBackwash}, {"ATSOURCE", kOxidantAtSource}};
-constexpr Keyword kCrossFlowOptions[] = {{"BYFLOW", kCrossFlowByFlow}, {"BYPERCENT", kCrossFlowByPercent}};
-constexpr Keyword kFiltrateOptions[] = {{"FULL", kFiltrateFullFlow}, {"CROSS", kFiltrateCrossFlow}};
-constexpr Keyword kSwitchOptions[] = {{"FALSE", 0}, {"TRUE", 1}};
-constexpr Keyword kCalculationOptions[] = {{"NORMAL", kCalculationNormal},
-                                           {"ADJUSTMODELS", kCalculationAdjustModels}};
+// EXSetOption offers the input file's keywords of these choices, but no "OTHERSOURCE".
+constexpr size_t kFFWaterOptionCount = 2;
+static_assert(quorel::input::kFFWaterTypeWords[kFFWaterOptionCount].value == kFFOtherSource);
 
 int32_t SetKeywordOption(EngineState& s, int32_t code, std::string_view text) {
   EngineInputs& in = s.in;
-  auto pick = [&](const auto& list, int32_t& field) {
-    const Keyword* k = LongestMatch(text, list);
+  auto pickFrom = [&](const Keyword* list, size_t count, int32_t& field) {
+    const Keyword* k = LongestMatch(text, list, count);
     if (!k) return VESKAL_INVALID_CODE;
     field = k->value;
     return VESKAL_OK;
   };
+  auto pick = [&](const auto& list, int32_t& field) {
+    return pickFrom(std::data(list), std::size(list), field);
+  };
   auto pickBool = [&](bool& field) {
-    const Keyword* k = LongestMatch(text, kSwitchOptions);
+    const Keyword* k = LongestMatch(text, quorel::input::kSwitchWords);
     if (!k) return VESKAL_INVALID_CODE;
     field = k->value != 0;
     return VESKAL_OK;
   };
   auto pickChemical = [&](int32_t& flags) {
-    const Keyword* k = LongestMatch(text, kChemicalOptions);
+    const Keyword* k = LongestMatch(text, quorel::input::kCleaningChemicalWords);
     if (!k) return VESKAL_INVALID_CODE;
     ApplyChemicalChoice(flags, k->value);
     return VESKAL_OK;
@@ -147,16 +143,17 @@ int32_t SetKeywordOption(EngineState& s, int32_t code, std::string_view text) {
   switch (code) {
     case OPTION_MASS_UNIT: return pick(kMassOptions, in.units.mass);
     case OPTION_TIME_UNIT: return pick(kTimeOptions, in.units.time);
-    case OPTION_FF_WATER_TYPE: return pick(kFFWaterOptions, in.FFWaterType);
-    case OPTION_BW_WATER_TYPE: return pick(kBWWaterOptions, in.BWWaterType);
+    case OPTION_FF_WATER_TYPE:
+      return pickFrom(quorel::input::kFFWaterTypeWords, kFFWaterOptionCount, in.FFWaterType);
+    case OPTION_BW_WATER_TYPE: return pick(quorel::input::kBWWaterTypeWords, in.BWWaterType);
     case OPTION_CEB_CHEMICAL: return pickChemical(in.CEBChemical);
     case OPTION_CIP_CHEMICAL: return pickChemical(in.CIPChemical);
-    case OPTION_OXIDANT_DOSING: return pick(kOxidantOptions, in.OxidDose);
-    case OPTION_CROSS_FLOW_CALC: return pick(kCrossFlowOptions, in.CrossFlowCalType);
-    case OPTION_FILTRATE_TYPE: return pick(kFiltrateOptions, in.FiltrateType);
+    case OPTION_OXIDANT_DOSING: return pick(quorel::input::kOxidDoseWords, in.OxidDose);
+    case OPTION_CROSS_FLOW_CALC: return pick(quorel::input::kCrossFlowCalTypeWords, in.CrossFlowCalType);
+    case OPTION_FILTRATE_TYPE: return pick(quorel::input::kFiltrateTypeWords, in.FiltrateType);
     case OPTION_ADD_FEED_ACID: return pickBool(in.AddSACD);
     case OPTION_ADD_FEED_COAGULANT: return pickBool(in.AddSFLC);
-    case OPTION_CALCULATION_WAY: return pick(kCalculationOptions, in.CalculationWay);
+    case OPTION_CALCULATION_WAY: return pick(quorel::input::kCalculationWayWords, in.CalculationWay);
     default: return VESKAL_INVALID_CODE;
   }
 }

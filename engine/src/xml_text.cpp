@@ -1,5 +1,7 @@
 #include "xml_text.h"
 
+#include <algorithm>
+
 namespace veskal {
 namespace {
 
@@ -31,6 +33,12 @@ void ReplaceCharWithText(std::string& buffer, char c, std::string_view text) {
 }
 
 std::string DropForbiddenXmlCharacters(std::string_view text) {
+  // Without a control byte or the lead byte of U+FFFE and U+FFFF nothing is dropped.
+  auto mayDrop = [](char c) {
+    auto b = static_cast<unsigned char>(c);
+    return IsForbiddenControl(b) || b == 0xEF;
+  };
+  if (std::none_of(text.begin(), text.end(), mayDrop)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (char c : text) {

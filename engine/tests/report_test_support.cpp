@@ -144,10 +144,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::string ProgramFile(const std::string& name) {
-  return std::string(QUOREL_PROGRAM_DIR) + "/" + name;
-}
-
 void CheckResultFile(const std::string& path) {
   SCOPED_TRACE(path);
   std::string command = "xmllint --noout '" + path + "'";

@@ -18,9 +18,6 @@ void FillSolvedResults(veskal::EngineState& s);
 // The text split at line feeds; a final line feed ends the last line.
 std::vector<std::string> Lines(const std::string& text);
 
-// The program folder: the build's output folder with the data files and diagram images.
-std::string ProgramFile(const std::string& name);
-
 // Every result file must pass: xmllint accepts it, and each report style sheet turns it into HTML
 // that parses, shows the project name and holds one row per design warning.
 void CheckResultFile(const std::string& path);

@@ -14,8 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "report_test_support.h"
-
 namespace veskal_test {
 namespace {
 
@@ -89,6 +87,36 @@ std::vector<std::string> VisibleLines(const std::string& source) {
 
 }  // namespace
 
+std::string ProgramFile(const std::string& name) {
+  return std::string(QUOREL_PROGRAM_DIR) + "/" + name;
+}
+
+std::string ShownNumber(const std::string& number) {
+  const size_t sign = !number.empty() && number[0] == '-' ? 1 : 0;
+  const size_t point = number.find('.');
+  const std::string whole =
+      number.substr(sign, point == std::string::npos ? std::string::npos : point - sign);
+  const std::string rest = point == std::string::npos ? "" : number.substr(point);
+  auto digits = [](const std::string& t, size_t from) {
+    return t.find_first_not_of("0123456789", from) == std::string::npos;
+  };
+  if (whole.size() <= 3 || !digits(whole, 0) || !digits(rest, rest.empty() ? 0 : 1)) return number;
+  std::string grouped;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+    grouped += whole[i];
+  }
+  return number.substr(0, sign) + grouped + rest;
+}
+
+std::string ShownClassText(const std::string& text) {
+  std::string shown = text;
+  Replace(shown, "&ge;", "\xe2\x89\xa5");
+  Replace(shown, "&le;", "\xe2\x89\xa4");
+  Replace(shown, "&lt;", "<");
+  return shown;
+}
+
 TransformOutcome TransformReport(const std::string& xmlPath, const std::string& styleSheet) {
   TransformOutcome out;
   xmlSetGenericErrorFunc(&out.errors, CollectError);
@@ -139,6 +167,17 @@ int HtmlCount(const std::string& html, const std::string& xpath) {
   return static_cast<int>(XPathStrings(doc.get(), xpath.c_str()).size());
 }
 
+std::vector<std::string> HtmlTexts(const std::string& html, const std::string& xpath) {
+  std::string errors;
+  DocPtr doc = ParseHtml(html, &errors);
+  return doc ? XPathStrings(doc.get(), xpath.c_str()) : std::vector<std::string>();
+}
+
+std::vector<std::string> XmlTexts(const std::string& xmlPath, const std::string& xpath) {
+  DocPtr xml(xmlReadFile(xmlPath.c_str(), nullptr, XML_PARSE_NONET));
+  return xml ? XPathStrings(xml.get(), xpath.c_str()) : std::vector<std::string>();
+}
+
 void CheckReportTransforms(const std::string& xmlPath) {
   DocPtr xml(xmlReadFile(xmlPath.c_str(), nullptr, XML_PARSE_NONET));
   ASSERT_TRUE(xml) << "the result file does not parse";
@@ -147,6 +186,13 @@ void CheckReportTransforms(const std::string& xmlPath) {
   std::vector<std::string> normals = XPathStrings(xml.get(), "/quorelresult/designwarnings/warning/@normal");
   ASSERT_EQ(project.size(), 1u);
   bool none = names.size() == 1 && names[0] == "-None-";
+  // The feed quality checks compare class codes; the report shows the class the user chose.
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::vector<std::string> quality;
+    if (names[i] == "feedntu" || names[i] == "feedtoc" || names[i] == "feedtss")
+      quality = XPathStrings(xml.get(), ("/quorelresult/feedwater/" + names[i] + "/@value").c_str());
+    normals[i] = quality.empty() ? ShownNumber(normals[i]) : ShownClassText(quality[0]);
+  }
 
   for (const char* sheet : {kEnglishStyleSheet, kChineseStyleSheet}) {
     SCOPED_TRACE(sheet);

@@ -1,5 +1,8 @@
 // The result document line by line: whole files for complete designs, the shown flags, the texts
 // a user types, the rules for small values, the image names and the file failures.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -123,12 +126,13 @@ TEST_F(VeskalResultDocument, TextsOfTheUserAreEscapedAndStayWellFormed) {
                              "Line 1 & <b>", "Line 2 > 'x'"})
       EXPECT_NE(body.find(text), std::string::npos) << text;
     EXPECT_EQ(HtmlCount(html.html, "//div[@class='basis']/br"), 2);
-    EXPECT_EQ(HtmlCount(html.html, "//td/br"), 1);  // the project name's line break
-    EXPECT_EQ(
-        HtmlCount(html.html,
-                  "//img[@src='/tmp/o%27neil%20&%20co%20%231%20100%25/pfd_coag_ceb_oxdatsource_cip.gif' or "
-                  "@src=\"/tmp/o'neil%20&%20co%20%231%20100%25/pfd_coag_ceb_oxdatsource_cip.gif\"]"),
-        1)
+    EXPECT_EQ(HtmlCount(html.html, "//h1/br"), 1);  // the project name's line break
+    // The Chinese report shows the Chinese drawing of the first diagram, beside the English one.
+    const std::string image =
+        std::string(sheet == kChineseStyleSheet ? "cn_" : "") + "pfd_coag_ceb_oxdatsource_cip.gif";
+    EXPECT_EQ(HtmlCount(html.html, "//img[@src='/tmp/o%27neil%20&%20co%20%231%20100%25/" + image + "' or "
+                                   "@src=\"/tmp/o'neil%20&%20co%20%231%20100%25/" + image + "\"]"),
+              1)
         << html.html.substr(html.html.find("<img"), 200);
   }
 }
@@ -299,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DiagramCase{" ReportLangue CHINESE\n AddSFLC TRUE\n CEBChemical BOTH\n OxidDose "
                                 "ATSOURCE\n CIPChemical ACID\n",
                                 0, 0, "pfd_coag_cebacd_oxdatsource_cip.gif", "cn_ceb_oxdatsource_cip.gif"},
-                    DiagramCase{" ReportLangue ENGLISH\n CEBChemical ACID\n", 1, 1, "pfd_ceb_oxdatbw.gif",
+                    DiagramCase{" ReportLangue ENGLISH\n CEBChemical ACID\n", 1, 1, "pfd_cebacd_oxdatbw.gif",
                                 "ceb_oxdatbw.gif"},
                     DiagramCase{" ReportLangue ENGLISH\n CEBChemical ALK\n", 1, 0, "pfd_ceboxd_oxdatbw.gif",
                                 "ceb_oxdatbw.gif"},
@@ -324,14 +328,36 @@ TEST_F(VeskalResultDocument, AReportToAPathLeavesTheOpenReportCurrent) {
   EXPECT_EQ(open, ReadFile(other));
 }
 
-TEST(VeskalReportFailures, AFullDeviceGives306) {
+// Writes beyond a file size fail (EFBIG) as on a full disk, instead of raising SIGXFSZ. A device
+// such as /dev/full is refused as a result file, so a regular file has to fail.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  rlimit old_{};
+};
+
+constexpr rlim_t kLessThanADocument = 1024;
+
+TEST(VeskalReportFailures, AFailedWriteGives306) {
   ScratchDir dir;
   WriteFile(dir.Path("in.inp"), ReadFile(DataPath("report_si.inp")));
-  ASSERT_EQ(EXOpen(dir.Path("in.inp").c_str(), "/dev/full", dir.Path("err.txt").c_str()), VESKAL_OK);
+  ASSERT_EQ(
+      EXOpen(dir.Path("in.inp").c_str(), dir.Path("quorelresult.xml").c_str(), dir.Path("err.txt").c_str()),
+      VESKAL_OK);
   FillSolvedResults(GlobalState());
+  FileSizeLimit limit(kLessThanADocument);
   EXPECT_EQ(EXReport(""), VESKAL_REPORT_WRITE_FAILED);
-  EXPECT_EQ(EXReport("/dev/full"), VESKAL_REPORT_WRITE_FAILED);
-  EXPECT_EQ(EXSaveinpfile("/dev/full"), VESKAL_REPORT_WRITE_FAILED);
+  EXPECT_EQ(EXReport(dir.Path("saved.xml").c_str()), VESKAL_REPORT_WRITE_FAILED);
+  EXPECT_EQ(EXSaveinpfile(dir.Path("saved.xml").c_str()), VESKAL_REPORT_WRITE_FAILED);
   EXClose();
 }
 
@@ -341,8 +367,11 @@ TEST(VeskalReportFailures, AFailedWriteToAnotherFileLeavesItsMessageInTheOpenRep
   std::string report = dir.Path("quorelresult.xml");
   ASSERT_EQ(EXOpen(dir.Path("in.inp").c_str(), report.c_str(), dir.Path("err.txt").c_str()), VESKAL_OK);
   FillSolvedResults(GlobalState());
-  EXPECT_EQ(EXReport("/dev/full"), VESKAL_REPORT_WRITE_FAILED);
-  EXClose();
+  {
+    FileSizeLimit limit(kLessThanADocument);
+    EXPECT_EQ(EXReport(dir.Path("saved.xml").c_str()), VESKAL_REPORT_WRITE_FAILED);
+    EXClose();
+  }
   EXPECT_EQ(ReadFile(report), English(VESKAL_REPORT_WRITE_FAILED) + "\n");
 }
 

@@ -1,4 +1,5 @@
-// Draws every process flow diagram a result file can name into the program folder:
+// Draws every process flow diagram a report can show into the program folder: each name a result
+// file can carry, and the first diagrams with Chinese labels that the Chinese report shows.
 //   QuorelDiagramTool <folder>
 // Runs at build time (QT_QPA_PLATFORM=offscreen). Exit status 1 when an image cannot be written.
 #include <QGuiApplication>
@@ -25,8 +26,11 @@ int main(int argc, char** argv) {
       ++failures;
     }
   };
-  for (const veskal::DiagramConditions& c : veskal::AllFirstDiagrams())
+  for (veskal::DiagramConditions c : veskal::AllFirstDiagrams()) {
     draw(c, quorel_tools::DiagramDetail::Full, veskal::FirstDiagramName(c));
+    c.chinese = true;
+    draw(c, quorel_tools::DiagramDetail::Full, veskal::ChineseFirstDiagramName(c));
+  }
   for (const veskal::DiagramConditions& c : veskal::AllSecondDiagrams())
     draw(c, quorel_tools::DiagramDetail::Outline, veskal::SecondDiagramName(c));
   return failures == 0 ? 0 : 1;

@@ -65,13 +65,15 @@ class CMemFile : public CFile {
 // Larger files are refused with EFBIG: no project comes near this size.
 constexpr uint64_t kMaxLoadedFileSize = 256u * 1024 * 1024;
 
-// The whole content of a regular file; throws CFileException.
+// The whole content of a regular file (a pipe or device is refused with EINVAL, never waited on);
+// throws CFileException. Both this and the save below are the common file layer (file_io.h)
+// with the errors thrown.
 std::vector<uint8_t> LoadFileBytes(const std::string& path);
 
 // Replaces the file at `path` with `bytes`: a temporary file in the same folder, flushed to the
 // disk, then renamed over the target. An existing file keeps its permissions, and a symbolic link
-// keeps pointing at the file it names; one the user may not write is refused (EACCES). Throws
-// CFileException; the target is untouched then.
+// keeps pointing at the file it names, which is the one replaced; one the user may not write is
+// refused (EACCES). Throws CFileException; the target is untouched then.
 void SaveFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace quorel

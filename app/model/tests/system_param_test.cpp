@@ -270,12 +270,13 @@ TEST(SystemParam, RescalesCrossflowOnlyWhenItIsAFlow) {
     int32_t filtrateType, calType;
     bool rescaled;
   } cases[] = {
-      {kFiltrateCross, kCrossFlowByFlow, true},
-      {kFiltrateCross, kCrossFlowByPercent, false},
-      {kFiltrateCross, kCrossFlowByFlow | kCrossFlowByPercent, false},  // the input file says by percent
+      {kFiltrateCross, kCrossFlowByFlowBit, true},
+      {kFiltrateCross, kCrossFlowByPercentBit, false},
+      {kFiltrateCross, kCrossFlowByFlowBit | kCrossFlowByPercentBit,
+       false},  // the input file says by percent
       {kFiltrateCross, 0, false},
-      {kFiltrateFull, kCrossFlowByFlow, false},
-      {2, kCrossFlowByFlow, true},
+      {kFiltrateFull, kCrossFlowByFlowBit, false},
+      {2, kCrossFlowByFlowBit, true},
   };
   for (const auto& c : cases) {
     CSystemParam p;

@@ -36,7 +36,7 @@ for ((i = 0; i < runs; i++)); do
   log="$work/run$i.log"
   # A new work folder each time: no profile, no preferences, as on a fresh machine.
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  env QT_QPA_PLATFORM=xcb "$harness" --dir "$work/run$i" --clean "$work/script.txt" >"$log" 2>&1 || {
+    env QT_QPA_PLATFORM=xcb "$harness" --dir "$work/run$i" --clean "$work/script.txt" >"$log" 2>&1 || {
     cat "$log" >&2
     exit 1
   }

@@ -63,8 +63,10 @@ CFilePathSettings::CFilePathSettings(std::string programFolder) : programFolder_
 
 void CFilePathSettings::SetDefaultFolders() {
   TemporaryDir = SystemTempFolder();
-  ProjectDir = programFolder_ + kProjectFolderName;
-  ReportDir = programFolder_ + kReportFolderName;
+  // An installed program's folder is not the user's to write: its folders are then per user.
+  const std::string writable = WritableFolderFor(programFolder_);
+  ProjectDir = writable + kProjectFolderName;
+  ReportDir = writable + kReportFolderName;
 }
 
 bool CFilePathSettings::LoadFromRegistry(IRegistryRoot& registry, IUserPrompt& prompt) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace quorel {
 namespace {
@@ -99,6 +101,31 @@ std::string GetExeFolder() {
 std::string SystemTempFolder() {
   const char* dir = std::getenv("TMPDIR");
   return WithTrailingSlash(dir != nullptr && *dir != '\0' ? dir : "/tmp");
+}
+
+std::string UserDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data != nullptr && *data == '/') return WithTrailingSlash(data) + "Quorel/";
+  const char* home = std::getenv("HOME");
+  return WithTrailingSlash(home != nullptr && *home != '\0' ? home : "/tmp") + ".local/share/Quorel/";
+}
+
+std::string WritableFolderFor(const std::string& programFolder) {
+  if (::access(programFolder.c_str(), W_OK | X_OK) == 0) return WithTrailingSlash(programFolder);
+  return UserDataFolder();
+}
+
+bool EnsureWritableFolders(const std::string& folder) {
+  namespace fs = std::filesystem;
+  bool ok = true;
+  for (const char* sub : {"", "Project", "Report"}) {
+    std::error_code ec;
+    const fs::path path = fs::path(folder) / sub;
+    if (fs::is_directory(path, ec)) continue;
+    fs::create_directories(path, ec);
+    ok = ok && !ec;
+  }
+  return ok;
 }
 
 uint32_t LocaleIdFromPosixLocale(std::string_view name) {

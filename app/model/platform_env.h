@@ -15,6 +15,20 @@ std::string GetExeFolder();
 // The system's temporary folder: $TMPDIR when set, else /tmp/; ends in '/'.
 std::string SystemTempFolder();
 
+// The per-user folder of the program's writable files: $XDG_DATA_HOME/Quorel/, or
+// ~/.local/share/Quorel/ when that is not set; ends in '/'.
+std::string UserDataFolder();
+
+// Where the files the program writes beside itself (the engine's result and error files, the
+// default Project and Report folders) live: the program folder when the user may write it, else
+// UserDataFolder(). Read-only data (style sheets, language packages, images) stay beside the
+// program whatever this says.
+std::string WritableFolderFor(const std::string& programFolder);
+
+// Creates `folder` with its Project and Report folders where they are missing; false when one
+// cannot be made.
+bool EnsureWritableFolders(const std::string& folder);
+
 // Windows locale identifiers the program tells apart.
 constexpr uint32_t kLocaleChineseTaiwan = 1028;
 constexpr uint32_t kLocaleEnglishUS = 1033;

@@ -141,9 +141,9 @@ bool CQuorelDoc::CreateWorkFiles() {
   // first loaded by the new project that follows.
   WorkFiles[WORK_FILE_DESIGN_INPUT] =
       CreateUniqueFile(WithTrailingSlash(app_.FilePathSettings.GetTemporaryDir()));
-  const std::string& programFolder = app_.FilePathSettings.ProgramFolder();
-  WorkFiles[WORK_FILE_RESULT] = programFolder + kResultFileName;
-  WorkFiles[WORK_FILE_ERROR] = programFolder + kErrorFileName;
+  const std::string folder = WritableFolderFor(app_.FilePathSettings.ProgramFolder());
+  WorkFiles[WORK_FILE_RESULT] = folder + kResultFileName;
+  WorkFiles[WORK_FILE_ERROR] = folder + kErrorFileName;
   for (const std::string& path : WorkFiles)
     if (!CreateIfMissing(path)) return false;
   return true;

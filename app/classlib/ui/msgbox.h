@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 namespace quorel {
@@ -54,6 +56,10 @@ class IMessageBoxes {
 // Replaces the implementation (null restores the Qt boxes); returns the one replaced. The caller
 // keeps ownership.
 IMessageBoxes* SetMessageBoxes(IMessageBoxes* boxes);
+
+// The Qt box the default implementation shows (not yet shown).
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const std::string& text,
+                                             const std::string& caption, uint32_t style);
 
 // A box owned by a window.
 int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, uint32_t style);

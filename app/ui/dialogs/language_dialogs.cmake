@@ -1,0 +1,10 @@
+# The translated dialog texts and the language list, on dialogs and packages made by the tests.
+if(QUOREL_BUILD_TESTS AND TARGET QuorelUiDialogs)
+  quorel_add_gtest(LanguageDialogTests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/language_dialogs_test.cpp
+    LIBS QuorelUiDialogs
+    ENV QT_QPA_PLATFORM=offscreen
+    OWN_MAIN)
+  target_compile_definitions(LanguageDialogTests PRIVATE
+    QUOREL_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endif()

@@ -52,6 +52,8 @@ void CRecentFileList::ReadList(const prefs::Store& profile) {
 bool CRecentFileList::WriteList(prefs::Store& profile) const {
   const bool any =
       std::any_of(entries_.begin(), entries_.end(), [](const std::string& e) { return !e.empty(); });
+  // The whole list reaches the profile file in one rewrite.
+  prefs::Batch batch(profile);
   if (!profile.KeyExists(kRecentFileListKey)) {
     if (!any) return true;
     if (!profile.CreateKey(kRecentFileListKey)) return false;
@@ -68,7 +70,7 @@ bool CRecentFileList::WriteList(prefs::Store& profile) const {
       ok = profile.DeleteValue(kRecentFileListKey, name) && ok;
     }
   }
-  return ok;
+  return batch.End() && ok;
 }
 
 }  // namespace quorel

@@ -10,6 +10,7 @@
 
 #include "file_path_settings.h"
 #include "platform_env.h"
+#include "rewrite_counter.h"
 
 namespace quorel {
 namespace {
@@ -66,6 +67,20 @@ TEST(RecentFileList, TheProfileKeepsItAcrossRuns) {
   second.Remove(0);
   ASSERT_TRUE(second.WriteList(profile));
   EXPECT_THAT(profile.ValueNames(kRecentFileListKey), ElementsAre("File1"));
+}
+
+TEST(RecentFileList, AWholeListIsOneRewriteOfTheProfileFile) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("recent-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  prefs::FileStore profile((folder / "profile.reg").string());
+  prefs::test::RewriteCounter counter(folder.string());
+  ASSERT_TRUE(counter.Watching());
+  CRecentFileList list;
+  for (int i = 0; i < 6; ++i) list.Add("/w/project" + std::to_string(i) + ".qrl");
+  ASSERT_TRUE(list.WriteList(profile));
+  EXPECT_EQ(counter.Renames("profile.reg"), 1);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(RecentFileList, ReadsWhatAnotherProgramLeftInTheProfile) {

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "veskal.h"
@@ -20,8 +21,12 @@ namespace {
 const std::string kTypicalInput = std::string(VESKAL_BENCH_DATA) + "/si_full.inp";
 constexpr float kModulesPerSkid = 12;
 
+std::string ScratchPath(const std::filesystem::path& folder, const char* name) {
+  return (folder / name).string();
+}
+
 std::string ScratchPath(const char* name) {
-  return (std::filesystem::temp_directory_path() / name).string();
+  return ScratchPath(std::filesystem::temp_directory_path(), name);
 }
 
 std::string ReadText(const std::string& path) {
@@ -32,6 +37,10 @@ std::string ReadText(const std::string& path) {
 }
 
 struct WorkFiles {
+  WorkFiles() = default;
+  explicit WorkFiles(const std::filesystem::path& folder)
+      : report(ScratchPath(folder, "veskal-bench-result.xml")),
+        error(ScratchPath(folder, "veskal-bench-error.txt")) {}
   std::string report = ScratchPath("veskal-bench-result.xml");
   std::string error = ScratchPath("veskal-bench-error.txt");
 };
@@ -92,13 +101,17 @@ bool ReadInputWriteResult(const std::string& output, const std::string& result, 
   return std::fclose(out) == 0 && ok;
 }
 
-// The engine's design run against the floor of its file work, timed in turns; the counter
-// engine_to_floor is their ratio. The files go to TMPDIR: on a disk, writing back the rewritten
-// files weighs on both sides alike; in memory (TMPDIR=/dev/shm) the engine's own work shows.
-void BM_DesignRunAgainstFileFloor(benchmark::State& state) {
+// The engine's design run against the floor of its file work, timed in turns, with the files in
+// folder (empty: the temporary folder, TMPDIR); the counter engine_to_floor is their ratio,
+// engine_us and floor_us the two times of one turn. In memory (/dev/shm) the engine's own work
+// shows; on a disk, writing back the rewritten files weighs on both sides alike.
+void BM_DesignRunAgainstFileFloor(benchmark::State& state, std::filesystem::path folder) {
   using Clock = std::chrono::steady_clock;
-  WorkFiles files;
-  const std::string floorOutput = ScratchPath("veskal-bench-floor.xml");
+  std::error_code ec;
+  if (folder.empty()) folder = std::filesystem::temp_directory_path(ec);
+  if (ec || !std::filesystem::is_directory(folder, ec)) return state.SkipWithError("the folder is missing");
+  WorkFiles files(folder);
+  const std::string floorOutput = ScratchPath(folder, "veskal-bench-floor.xml");
   if (DesignRunWithReport(files) != VESKAL_OK) return state.SkipWithError("the design run failed");
   const std::string result = ReadText(files.report);
   std::vector<char> buffer(ReadText(kTypicalInput).size() + 1);
@@ -113,12 +126,18 @@ void BM_DesignRunAgainstFileFloor(benchmark::State& state) {
     engine += t1 - t0;
     floor += t2 - t1;
   }
+  using Micro = std::chrono::duration<double, std::micro>;
+  const double turns = static_cast<double>(state.iterations());
   state.counters["engine_to_floor"] =
       floor.count() > 0 ? static_cast<double>(engine.count()) / floor.count() : 0;
+  state.counters["engine_us"] = turns > 0 ? Micro(engine).count() / turns : 0;
+  state.counters["floor_us"] = turns > 0 ? Micro(floor).count() / turns : 0;
   state.counters["result_bytes"] = static_cast<double>(result.size());
   std::remove(floorOutput.c_str());
+  std::remove(files.report.c_str());
 }
-BENCHMARK(BM_DesignRunAgainstFileFloor);
+BENCHMARK_CAPTURE(BM_DesignRunAgainstFileFloor, in_memory, std::filesystem::path("/dev/shm"));
+BENCHMARK_CAPTURE(BM_DesignRunAgainstFileFloor, temporary_folder, std::filesystem::path());
 
 // EXOpen, EXRunFirst, the module estimate, EXRunNext from estimate / 150 to the last row, EXClose.
 void BM_ConfigurationListLargePlant(benchmark::State& state) {

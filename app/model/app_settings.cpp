@@ -14,7 +14,9 @@ bool CAppSettings::LoadAllSettings() {
   all = AnalysisParam.LoadFromRegistry(registry_) && all;
   all = FilePathSettings.LoadFromRegistry(registry_, prompt_) && all;
   all = SystemUnit.LoadFromRegistry(registry_) && all;
-  all = ProjectSettings.LoadFromRegistry(registry_) && all;
+  // "Save as Default Settings" never writes the designer, so an area that was never written is no
+  // failure: the designer simply stays.
+  all = (ProjectSettings.LoadFromRegistry(registry_) || !CProjectSettings::HasRegistryArea(registry_)) && all;
   return all;
 }
 

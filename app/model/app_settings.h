@@ -39,8 +39,9 @@ class CAppSettings {
   CProjectSettings ProjectSettings;
 
   // Every object from the registry, all of them and in the order chemical library, report,
-  // analysis, folders, units, project; true only when every load succeeded. What cannot be read
-  // keeps its value.
+  // analysis, folders, units, project; true only when every load succeeded (a project area that
+  // was never written, no default designer saved yet, counts as loaded). What cannot be read keeps
+  // its value.
   bool LoadAllSettings();
   // The chemical library, report, analysis, folders and units, in that order, stopping at the
   // first that cannot be written; the project settings are saved only on their own. The

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "float_to_int.h"
+#include "input_vocabulary.h"
 #include "quorel_doc.h"
 #include "veskal.h"
 
@@ -21,7 +22,6 @@ constexpr int kProgressReporting = 80;
 constexpr int kProgressCopying = 90;
 constexpr int kProgressDone = 100;
 
-constexpr const char kCalculationAdjustingModels[] = "ADJUSTMODELS";
 constexpr double kPercent = 100.0;
 
 // The configuration list starts below the skid count that holds the estimate at this many modules
@@ -165,7 +165,10 @@ int32_t CQuorelDoc::RunEngine(IProgress* progress) {
     advance(kProgressOpening);
     status = engine_.Open(WorkFiles[WORK_FILE_DESIGN_INPUT].c_str(), WorkFiles[WORK_FILE_RESULT].c_str(),
                           WorkFiles[WORK_FILE_ERROR].c_str());
-    if (status == VESKAL_OK) status = engine_.SetOption(OPTION_CALCULATION_WAY, kCalculationAdjustingModels);
+    if (status == VESKAL_OK)
+      status = engine_.SetOption(
+          OPTION_CALCULATION_WAY,
+          std::string(input::WordOf(input::kCalculationWayWords, input::kCalculationAdjustModels)).c_str());
     if (status == VESKAL_OK)
       status = engine_.SetSystemDesgnParam(DESIGN_MODULES_PER_SKID, static_cast<float>(System.PerRackModel));
     if (status == VESKAL_OK) status = engine_.SetOption(OPTION_DESIGN_BASIS, WaterQuality.DesignNote.c_str());

@@ -21,6 +21,10 @@ bool CProjectSettings::LoadFromRegistry(IRegistryRoot& registry) {
   return true;
 }
 
+bool CProjectSettings::HasRegistryArea(IRegistryRoot& registry) {
+  return registry.OpenKey(kRegistryArea) != nullptr;
+}
+
 bool CProjectSettings::SaveToRegistry(IRegistryRoot& registry) const {
   std::unique_ptr<IRegistryKey> key = OpenOrCreateKey(registry, kRegistryArea);
   return key && key->WriteString(kDesigner, Designer);

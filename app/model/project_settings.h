@@ -19,6 +19,8 @@ class CProjectSettings : public CObject {
   // The "Project" area's "Designer", a text of at most 199 bytes; false, with the designer kept,
   // when it is missing or longer.
   bool LoadFromRegistry(IRegistryRoot& registry);
+  // Whether the "Project" area exists: it does only once a default designer has been saved.
+  static bool HasRegistryArea(IRegistryRoot& registry);
   bool SaveToRegistry(IRegistryRoot& registry) const;
 
   // The designer as a class-library string; no project file carries it.

@@ -23,6 +23,11 @@ bool IsFragmentNavigation(const QUrl& current, const QUrl& target, QWebPage::Nav
 
 CHostPage::CHostPage(QObject* parent) : QWebPage(parent) {
   setNetworkAccessManager(new CResourceNetworkAccess(this));
+  // Two views load their pages at once (the start page and the design pages at start-up and after
+  // every New and Open). With WebKit's shared memory cache, a resource both pages fetch could let
+  // one page report its load finished while its document was still being read, so the program
+  // found its elements missing. The resources are in memory already; nothing is lost without it.
+  QWebSettings::setObjectCacheCapacities(0, 0, 0);
   QWebSettings* s = settings();
   s->setAttribute(QWebSettings::JavascriptEnabled, true);
   s->setAttribute(QWebSettings::PluginsEnabled, false);

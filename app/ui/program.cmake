@@ -11,7 +11,8 @@ add_library(QuorelApp STATIC
   ${_ui}/main_frame.cpp ${_ui}/main_frame.h
   ${_ui}/message_box_prompt.cpp ${_ui}/message_box_prompt.h
   ${_ui}/quorel_app.cpp ${_ui}/quorel_app.h
-  ${_ui}/quorel_view.cpp ${_ui}/quorel_view.h
+  ${_ui}/quorel_view.cpp ${_ui}/quorel_view.h ${_ui}/quorel_view_bindings.cpp
+  ${_ui}/report_display.cpp
   ${_ui}/sdi_frame.cpp ${_ui}/sdi_frame.h
   ${_ui}/start_page_view.cpp ${_ui}/start_page_view.h)
 target_include_directories(QuorelApp PUBLIC ${_ui})

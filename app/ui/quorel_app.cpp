@@ -11,6 +11,7 @@
 #include "language_package.h"
 #include "main_frame.h"
 #include "msgbox.h"
+#include "page_option_settings.h"
 #include "quorel_view.h"
 #include "start_page_view.h"
 #include "string_table.h"
@@ -92,6 +93,9 @@ bool CQuorelApp::InitInstance() {
   CCommandLineInfo info;
   ParseCommandLine(Arguments(), info);
   if (!ProcessShellCommand(info)) return false;
+  // The one document of the run shows each design run's progress over the main window.
+  progressHost_ = std::make_unique<CProgressDlgHost>(m_pMainWnd.data());
+  if (CQuorelDoc* doc = GetDocument()) doc->SetProgressHost(progressHost_.get());
 
   QApplication::setWindowIcon(ProgramIcon());
   m_pMainWnd->showMaximized();
@@ -149,7 +153,10 @@ void CQuorelApp::OnFileOpen() {
 }
 
 void CQuorelApp::ShowFolderSettings() {
-  // The "Files and Folders Path" dialog comes with the program's options dialogs.
+  if (!m_pFilePathSettings || !registry_) return;
+  CPageOptionSettings dialog(*registry_, m_pMainWnd);
+  dialog.SetPathSettings(m_pFilePathSettings);
+  dialog.DoModal();
 }
 
 void CQuorelApp::SwitchToWorkspace() {

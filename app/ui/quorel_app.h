@@ -13,6 +13,7 @@
 #include "app_settings.h"
 #include "message_box_prompt.h"
 #include "preferences_registry.h"
+#include "progress_dlg.h"
 #include "quorel_doc.h"
 #include "recent_file_list.h"
 #include "sdi_frame.h"
@@ -91,6 +92,8 @@ class CQuorelApp : public CSDIWinApp {
   std::unique_ptr<prefs::FileStore> preferences_;
   std::unique_ptr<CPreferencesRegistry> registry_;
   std::unique_ptr<CAppSettings> settings_;
+  // The progress strip of every design run of the project document.
+  std::unique_ptr<CProgressDlgHost> progressHost_;
 };
 
 }  // namespace quorel

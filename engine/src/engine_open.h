@@ -14,7 +14,8 @@ struct EngineState;
 int32_t OpenEngine(EngineState& s, const char* inputName, const char* reportName, const char* errorName);
 
 // A result file opened for writing and emptied, created when missing; none (nothing touched) when
-// the name is a symbolic link or stands for anything but a regular file.
+// the name is a symbolic link or stands for anything but a regular file. The stream is unbuffered:
+// each write goes straight to the file.
 std::FILE* OpenResultFile(const char* name);
 
 }  // namespace veskal

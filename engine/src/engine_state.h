@@ -14,6 +14,7 @@
 
 #include "input_vocabulary.h"
 #include "report_fields.h"
+#include "report_output.h"
 #include "result_tables.h"
 #include "veskal.h"
 
@@ -245,6 +246,11 @@ struct EngineState {
   bool opened = false;
   std::FILE* inputFile = nullptr;
   std::FILE* reportFile = nullptr;  // may be stdout, which is never closed
+  // While a result document is written, its lines gather here and go out in one write; other
+  // lines go out one at a time.
+  ReportBytes reportDocument, reportLine;
+  bool gatheringReport = false;
+  ReportBytes& ReportLineBytes() { return gatheringReport ? reportDocument : reportLine; }
   std::string inputName, reportName, errorName;
   std::unique_ptr<ResultTables> tables;
 

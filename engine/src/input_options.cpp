@@ -113,18 +113,18 @@ constexpr OptionKey kOptionKeys[] = {
      Target::Language},
 };
 
+constexpr std::string_view KeyOf(const OptionKey& k) {
+  return k.key;
+}
+constexpr FirstByteIndex kOptionIndex = IndexByFirstByte(kOptionKeys, KeyOf);
+
 }  // namespace
 
 int32_t HandleOptionLine(EngineState& s, const Tokens& tokens) {
   if (tokens.size() < 2) return VESKAL_OK;
-  const OptionKey* key = nullptr;
-  for (const OptionKey& k : kOptionKeys) {
-    if (StartsWithNoCase(tokens[0], k.key)) {
-      key = &k;
-      break;
-    }
-  }
-  if (!key) return kLineIgnored;
+  const int i = FirstIndexedMatch(MatchText(tokens[0]), kOptionKeys, kOptionIndex, KeyOf);
+  if (i < 0) return kLineIgnored;
+  const OptionKey* key = &kOptionKeys[i];
   const Keyword* keyword = LongestMatch(tokens[1], key->keywords, key->count);
   if (!keyword) return VESKAL_INVALID_CODE;
   switch (key->target) {

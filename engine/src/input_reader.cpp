@@ -58,11 +58,12 @@ int32_t ReadInputFile(EngineState& s) {
   int section = kNoSection;
   int64_t lineNumber = 0;
   LineReader reader(s.inputFile);
-  std::string piece;
+  std::string_view piece;
+  Tokens tokens;
   while (reader.Next(&piece)) {
     ++lineNumber;
     std::string_view line = CutAtZeroByte(piece);
-    Tokens tokens = Tokenize(StripComment(line));
+    Tokenize(StripComment(line), &tokens);
     if (tokens.empty()) continue;
 
     if (!tokens[0].empty() && tokens[0][0] == '[') {

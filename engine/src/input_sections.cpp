@@ -68,16 +68,20 @@ int32_t StoreNumeric(EngineState& s, const NumericKey& k, float value) {
 // The first keyword of the list that the token matches, or nullptr.
 template <size_t N>
 const Keyword* FirstKeyword(std::string_view token, const Keyword (&list)[N]) {
+  const std::string_view text = MatchText(token);
   for (const Keyword& k : list)
-    if (StartsWithNoCase(token, k.word)) return &k;
+    if (MatchesWord(text, k.word)) return &k;
   return nullptr;
 }
 
+constexpr std::string_view KeyOf(const NumericKey& k) {
+  return k.key;
+}
+
 template <size_t N>
-const NumericKey* FindKey(std::string_view token, const NumericKey (&keys)[N]) {
-  for (const NumericKey& k : keys)
-    if (StartsWithNoCase(token, k.key)) return &k;
-  return nullptr;
+const NumericKey* FindKey(std::string_view token, const NumericKey (&keys)[N], const FirstByteIndex& index) {
+  const int i = FirstIndexedMatch(MatchText(token), keys, index, KeyOf);
+  return i < 0 ? nullptr : &keys[i];
 }
 
 // --- [Source] and [Quality] ---
@@ -96,6 +100,7 @@ constexpr NumericKey kQualityKeys[] = {
     Real(key::Mintemp, &EngineInputs::Mintemp, GivenScalar::Mintemp),
     Real(key::Avgtemp, &EngineInputs::Avgtemp, GivenScalar::Avgtemp),
 };
+constexpr FirstByteIndex kQualityIndex = IndexByFirstByte(kQualityKeys, KeyOf);
 
 // --- [DesignInform] ---
 
@@ -155,6 +160,7 @@ constexpr NumericKey kDesignKeys[] = {
     Real(key::StrainerRecovery, &EngineInputs::StrainerRecovery, GivenScalar::StrainerRecovery),
     Real(key::StrainerPoreSize, &EngineInputs::StrainerPoreSize),
 };
+constexpr FirstByteIndex kDesignIndex = IndexByFirstByte(kDesignKeys, KeyOf);
 
 int32_t ApplySwitch(EngineState& s, int which, std::string_view word) {
   const Keyword* choice = FirstKeyword(word, input::kSwitchWords);
@@ -196,6 +202,7 @@ constexpr NumericKey kRuntimeKeys[] = {
     Real(key::CIPMinFlow, &EngineInputs::CIPMinFlow, GivenScalar::CIPMinFlow),
     Integer(key::CIPRacks, &EngineInputs::CIPRacks),
 };
+constexpr FirstByteIndex kRuntimeIndex = IndexByFirstByte(kRuntimeKeys, KeyOf);
 
 // --- [Chemical] and [Pump] ---
 
@@ -230,14 +237,15 @@ int32_t HandleQualityLine(EngineState& s, const Tokens& tokens) {
   float value = 0;
   int32_t status = ReadNumber(tokens[1], &value);
   if (status != VESKAL_OK) return status;
-  const NumericKey* key = FindKey(tokens[0], kQualityKeys);
+  const NumericKey* key = FindKey(tokens[0], kQualityKeys, kQualityIndex);
   return key ? StoreNumeric(s, *key, value) : VESKAL_INVALID_CODE;
 }
 
 int32_t HandleDesignLine(EngineState& s, const Tokens& tokens) {
   if (tokens.size() < 2) return VESKAL_OK;
+  const std::string_view name = MatchText(tokens[0]);
   for (const TextKey& k : kDesignTextKeys) {
-    if (StartsWithNoCase(tokens[0], k.key)) {
+    if (MatchesWord(name, k.key)) {
       s.kept.*k.field = quorel::Utf8Cut(tokens[1], k.maxBytes);
       return VESKAL_OK;
     }
@@ -248,7 +256,7 @@ int32_t HandleDesignLine(EngineState& s, const Tokens& tokens) {
   float value = 0;
   int32_t status = ReadNumber(tokens[1], &value);
   if (status != VESKAL_OK) return status;
-  const NumericKey* key = FindKey(tokens[0], kDesignKeys);
+  const NumericKey* key = FindKey(tokens[0], kDesignKeys, kDesignIndex);
   if (!key) return VESKAL_INVALID_CODE;
   status = StoreNumeric(s, *key, value);
   if (status == VESKAL_OK && key->real == &EngineInputs::ElectricPrice) s.in.ElectricPriceKnown = true;
@@ -264,7 +272,7 @@ int32_t HandleRuntimeLine(EngineState& s, const Tokens& tokens) {
     const Keyword* unit = FirstKeyword(tokens[2], input::kTimeWordSeconds);
     if (unit) value *= static_cast<float>(unit->value);
   }
-  const NumericKey* key = FindKey(tokens[0], kRuntimeKeys);
+  const NumericKey* key = FindKey(tokens[0], kRuntimeKeys, kRuntimeIndex);
   return key ? StoreNumeric(s, *key, value) : VESKAL_INVALID_CODE;
 }
 
@@ -279,7 +287,7 @@ int32_t HandleChemicalLine(EngineState& s, const Tokens& tokens) {
   const int last = static_cast<int>(std::min<size_t>(tokens.size() - 1, kColumnProduct));
   float value = 0;
   for (int column = last; column >= kColumnConcentration; --column) {
-    const std::string& token = tokens[column];
+    const std::string_view token = tokens[column];
     if (column == kColumnProduct) {
       r.ProductName = quorel::Utf8Cut(token, kRowNameMax);
       continue;

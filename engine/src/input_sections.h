@@ -4,14 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "input_lines.h"
 
 namespace veskal {
 
 struct EngineState;
-
-using Tokens = std::vector<std::string>;
 
 // An "[Option]" key that is not in the list.
 constexpr int32_t kLineIgnored = -1;

@@ -1,5 +1,6 @@
 #include "report_output.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,10 @@ size_t AsciiRunEnd(std::string_view text, size_t i) {
   return i;
 }
 
+void WriteToFile(EngineState& s, std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), s.reportFile) != bytes.size()) s.reportWriteError = true;
+}
+
 }  // namespace
 
 void AppendRepairedUtf8(std::string& out, std::string_view text) {
@@ -42,12 +47,47 @@ void AppendRepairedUtf8(std::string& out, std::string_view text) {
 
 void WriteReportLine(EngineState& s, std::string_view text) {
   if (!s.reportFile) return;
-  // One buffer for every line: the engine runs on one thread.
-  static std::string line;
-  line.clear();
-  AppendRepairedUtf8(line, text);
-  line.push_back('\n');
-  if (std::fwrite(line.data(), 1, line.size(), s.reportFile) != line.size()) s.reportWriteError = true;
+  ReportBytes& bytes = s.ReportLineBytes();
+  const size_t start = bytes.Size();
+  char* end = bytes.Room(text.size() + 1);
+  if (!text.empty()) std::memcpy(end, text.data(), text.size());
+  end[text.size()] = '\n';
+  bytes.CountTo(end + text.size() + 1);
+  CommitReportLine(s, start, AsciiRunEnd(text, 0) == text.size());
+}
+
+char* ReportBytes::Room(size_t n) {
+  if (bytes_.size() - size_ < n) bytes_.resize(std::max(bytes_.size() * 2, size_ + n));
+  return bytes_.data() + size_;
+}
+
+void CommitReportLine(EngineState& s, size_t start, bool plainAscii) {
+  ReportBytes& bytes = s.ReportLineBytes();
+  if (!plainAscii) {
+    std::string line(bytes.Text().substr(start));
+    bytes.Truncate(start);
+    std::string repaired;
+    AppendRepairedUtf8(repaired, line);
+    char* end = bytes.Room(repaired.size());
+    std::memcpy(end, repaired.data(), repaired.size());
+    bytes.CountTo(end + repaired.size());
+  }
+  if (s.gatheringReport) return;
+  if (s.reportFile) WriteToFile(s, bytes.Text());
+  bytes.Truncate(0);
+}
+
+GatheredReportLines::GatheredReportLines(EngineState& s) : s_(s), outer_(!s.gatheringReport) {
+  if (!outer_) return;
+  s_.gatheringReport = true;
+  s_.reportDocument.Truncate(0);
+}
+
+GatheredReportLines::~GatheredReportLines() {
+  if (!outer_) return;
+  s_.gatheringReport = false;
+  if (s_.reportFile && s_.reportDocument.Size() > 0) WriteToFile(s_, s_.reportDocument.Text());
+  s_.reportDocument.Truncate(0);
 }
 
 }  // namespace veskal

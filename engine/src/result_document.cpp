@@ -1,6 +1,7 @@
 // The whole result document, section by section in element order.
 #include "design_warnings.h"
 #include "engine_state.h"
+#include "report_output.h"
 #include "result_sections.h"
 #include "result_writer.h"
 
@@ -12,6 +13,7 @@ void WriteXmlFooter(EngineState& s) {
 
 int32_t WriteResultDocument(EngineState& s) {
   if (!s.tables) return VESKAL_NO_MEMORY;
+  GatheredReportLines gathered(s);
   WriteXmlHeader(s);
   WriteProjectInfo(s);
   WriteBackwashInfo(s);

@@ -1,5 +1,8 @@
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "diagram_names.h"
 #include "engine_state.h"
@@ -26,32 +29,102 @@ DiagramConditions DiagramConditionsOf(const EngineState& s) {
   return c;
 }
 
-// Appends pattern to line, its every "%s" taken by the next argument.
-void AppendFilledLine(std::string& line, std::string_view pattern,
-                      std::initializer_list<std::string_view> args) {
-  auto arg = args.begin();
-  size_t i = 0;
-  while (i < pattern.size()) {
-    size_t mark = arg == args.end() ? std::string_view::npos : pattern.find("%s", i);
-    if (mark == std::string_view::npos) {
-      line.append(pattern.substr(i));
-      break;
+constexpr uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
+
+// Copies text without a call to the library (most arguments are numbers and names of a few
+// bytes) and adds its bytes to seen, whose high bits then tell whether any was 128 or above.
+char* CopyText(char* out, std::string_view text, uint64_t& seen) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  if (n >= 8) {
+    // Whole words, the last one overlapping the one before it.
+    for (size_t i = 0;; i += 8) {
+      if (i + 8 > n) i = n - 8;
+      uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      std::memcpy(out + i, &word, 8);
+      seen |= word;
+      if (i + 8 == n) break;
     }
-    line.append(pattern.substr(i, mark - i));
-    line.append(*arg++);
-    i = mark + 2;
+  } else if (n >= 4) {
+    uint32_t head, tail;
+    std::memcpy(&head, p, 4);
+    std::memcpy(&tail, p + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+    seen |= head | tail;
+  } else if (n > 0) {
+    // The first, the middle and the last byte cover one to three bytes.
+    out[0] = p[0];
+    out[n / 2] = p[n / 2];
+    out[n - 1] = p[n - 1];
+    seen |= static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
+            static_cast<unsigned char>(p[n - 1]);
   }
+  return out + n;
+}
+
+// Copies pattern to out, its every "%s" taken by the next argument, and returns the end; out has
+// room for the pattern and all arguments and eight bytes more, as a word is stored whole before
+// the '%' in it. plainAscii tells whether every byte copied was below 128.
+char* FillLine(char* out, std::string_view pattern, std::initializer_list<std::string_view> args,
+               bool* plainAscii) {
+  constexpr uint64_t kPercents = kOnes * static_cast<unsigned char>('%');
+  uint64_t seen = 0;
+  const char* p = pattern.data();
+  const char* const end = p + pattern.size();
+  for (auto arg = args.begin(); arg != args.end();) {
+    // The text before the next '%', a word at a time.
+    bool found = false;
+    while (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      std::memcpy(out, &word, 8);
+      const uint64_t x = word ^ kPercents;  // a zero byte where a '%' stands
+      const uint64_t marks = (x - kOnes) & ~x & kHighBits;
+      // The lowest mark is exact, and the first byte of the word is its lowest. Every byte of the
+      // pattern but the marks (ASCII) ends up in the line, so the whole word counts as seen.
+      const size_t before = marks ? static_cast<size_t>(__builtin_ctzll(marks)) / 8 : 8;
+      seen |= word;
+      p += before;
+      out += before;
+      if (marks) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      while (p != end && *p != '%') {
+        seen |= static_cast<unsigned char>(*p);
+        *out++ = *p++;
+      }
+      if (p == end) break;
+    }
+    if (end - p >= 2 && p[1] == 's') {
+      out = CopyText(out, *arg++, seen);
+      p += 2;
+    } else {
+      *out++ = *p++;
+    }
+  }
+  out = CopyText(out, std::string_view(p, static_cast<size_t>(end - p)), seen);
+  *plainAscii = (seen & kHighBits) == 0;
+  return out;
 }
 
 }  // namespace
 
 void WriteLine(EngineState& s, std::string_view pattern, std::initializer_list<std::string_view> args) {
   if (!s.reportFile) return;
-  // One buffer for every line: the engine runs on one thread.
-  static std::string line;
-  line.clear();
-  AppendFilledLine(line, pattern, args);
-  WriteReportLine(s, line);
+  size_t room = pattern.size() + 1;
+  for (std::string_view arg : args) room += arg.size();
+  ReportBytes& bytes = s.ReportLineBytes();
+  const size_t start = bytes.Size();
+  bool plainAscii = true;
+  char* end = FillLine(bytes.Room(room + 8), pattern, args, &plainAscii);
+  *end++ = '\n';
+  bytes.CountTo(end);
+  CommitReportLine(s, start, plainAscii);
 }
 
 std::string Fixed(double value, int decimals) {

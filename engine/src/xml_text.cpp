@@ -1,6 +1,7 @@
 #include "xml_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace veskal {
 namespace {
@@ -15,6 +16,20 @@ bool EndsWithNonCharacter(const std::string& text) {
   return n >= 3 && static_cast<unsigned char>(text[n - 3]) == 0xEF &&
          static_cast<unsigned char>(text[n - 2]) == 0xBF &&
          (static_cast<unsigned char>(text[n - 1]) == 0xBE || static_cast<unsigned char>(text[n - 1]) == 0xBF);
+}
+
+// The bytes that either escaping replaces or may drop; a text without them is copied as it is.
+constexpr std::array<bool, 256> kNeedsWork = [] {
+  std::array<bool, 256> table{};
+  for (size_t c = 0; c < 0x20; ++c) table[c] = true;
+  for (unsigned char c : {'&', '<', '>', '\'', '"'}) table[c] = true;
+  table[0xEF] = true;  // the lead byte of U+FFFE and U+FFFF
+  return table;
+}();
+
+bool NeedsWork(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return kNeedsWork[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace
@@ -51,6 +66,7 @@ std::string DropForbiddenXmlCharacters(std::string_view text) {
 }
 
 std::string FormatXmlText(std::string_view text) {
+  if (!NeedsWork(text)) return std::string(text);
   std::string out = DropForbiddenXmlCharacters(text);
   ReplaceCharWithText(out, '&', "&amp;");
   ReplaceCharWithText(out, '<', "&amp;lt;");
@@ -62,6 +78,7 @@ std::string FormatXmlText(std::string_view text) {
 }
 
 std::string EscapeXmlValue(std::string_view text) {
+  if (!NeedsWork(text)) return std::string(text);
   std::string out = DropForbiddenXmlCharacters(text);
   ReplaceCharWithText(out, '&', "&amp;");
   ReplaceCharWithText(out, '<', "&lt;");

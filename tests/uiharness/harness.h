@@ -28,9 +28,11 @@ class QWebFrame;
 class QWidget;
 
 namespace quorel {
+class CControlBox;
 class CDHTMLView;
 class CMainFrame;
 class CQuorelApp;
+class CQuorelView;
 }  // namespace quorel
 
 namespace quorel::uiharness {
@@ -75,6 +77,7 @@ class UiHarness : public QObject {
   class Boxes;
   class Chooser;
   struct PendingAction;
+  struct WorkspaceState;  // harness_workspace.cpp
 
   void RunStep();
   void Finish();
@@ -98,6 +101,10 @@ class UiHarness : public QObject {
   bool OneElement(const std::string& selector, QWebElement& element, std::string& why) const;
   QWidget* CommandWidget(unsigned id, bool& inMenu) const;
   void EndProgram();
+  // The workspace's control panel list and design pages view, or null.
+  CControlBox* ControlPanel() const;
+  CQuorelView* DesignView() const;
+  WorkspaceState& Workspace();
 
   // Commands: the program.
   Step Start(const Args& a);
@@ -160,6 +167,41 @@ class UiHarness : public QObject {
   Step ExpectFile(const Args& a);
   Step ExpectFileSame(const Args& a);
   Step ExpectFileContains(const Args& a);
+  // Commands: the chemical library and options dialogs (harness_dialogs.cpp).
+  Step OpenChemicals(const Args& a);
+  Step OpenReportOptions(const Args& a);
+  Step OpenFolderOptions(const Args& a);
+  Step DialogSet(const Args& a);
+  Step DialogClick(const Args& a);
+  Step DialogFocus(const Args& a);
+  Step DialogType(const Args& a);
+  Step DialogSelect(const Args& a);
+  Step DialogClickRow(const Args& a);
+  Step ExpectControl(const Args& a);
+  Step ExpectColumns(const Args& a);
+  Step ExpectRows(const Args& a);
+  Step ExpectRow(const Args& a);
+  Step LibraryAdd(const Args& a);
+  Step ExpectLibrary(const Args& a);
+  Step ExpectChemical(const Args& a);
+  Step LibraryDump(const Args& a);
+  Step DialogScreenshot(const Args& a);
+  // Commands: the workspace (harness_workspace.cpp).
+  Step ResizeWindow(const Args& a);
+  Step Select(const Args& a);
+  Step PanelHover(const Args& a);
+  Step ExpectPanel(const Args& a);
+  Step Type(const Args& a);
+  Step FocusElement(const Args& a);
+  Step Leave(const Args& a);
+  Step ExpectFocused(const Args& a);
+  Step ExpectReport(const Args& a);
+  Step ExpectPageText(const Args& a);
+  Step ExpectImagesLoaded(const Args& a);
+  Step PageShot(const Args& a);
+  Step WatchRuns(const Args& a);
+  Step ExpectDesignRuns(const Args& a);
+  Step MeasureSelect(const Args& a);
   // Commands: the script.
   Step Wait(const Args& a);
   Step Echo(const Args& a);
@@ -189,6 +231,7 @@ class UiHarness : public QObject {
   QPointer<QWidget> openMenu_;
   bool painted_ = false;
   int paintedAtMs_ = -1;
+  std::shared_ptr<WorkspaceState> workspace_;
 };
 
 }  // namespace quorel::uiharness

@@ -131,8 +131,15 @@ TEST_F(AppSettingsTest, SaveAllLeavesTheProjectSettingsAlone) {
   CAppSettings s(registry, prompt, folder);
   ASSERT_TRUE(s.SaveAllSettings());
   EXPECT_FALSE(store.KeyExists(prefs::PreferencesAreaPath("Project")));
+  // A designer never saved is no failed load; a project area without its designer is one.
   CAppSettings loaded(registry, prompt, folder);
-  EXPECT_FALSE(loaded.LoadAllSettings());  // the designer was never saved
+  loaded.ProjectSettings.Designer = "Kept";
+  EXPECT_TRUE(loaded.LoadAllSettings());
+  EXPECT_EQ(loaded.ProjectSettings.Designer, "Kept");
+  ASSERT_TRUE(s.ProjectSettings.SaveToRegistry(registry));
+  ASSERT_TRUE(store.DeleteValue(prefs::PreferencesAreaPath("Project"), "Designer"));
+  EXPECT_FALSE(loaded.LoadAllSettings());
+  EXPECT_EQ(loaded.ProjectSettings.Designer, "Kept");
 }
 
 TEST_F(AppSettingsTest, LoadAllRunsEveryLoadEvenAfterAFailure) {

@@ -149,6 +149,9 @@ bool UiHarness::eventFilter(QObject* watched, QEvent* event) {
 
 Step UiHarness::Click(const Args& a) {
   if (a.size() != 1) return Usage("click");
+  // A page still loading has not connected its events yet: a click then would go unheard.
+  CDHTMLView* view = ShownPageView();
+  if (view && view->GetPageId() != view->GetRequestedPageId() && !TimedOut()) return Step::Again;
   QWebElement element;
   std::string why;
   QWebFrame* frame = PageFrame();

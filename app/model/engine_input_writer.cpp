@@ -90,10 +90,24 @@ int32_t CrossFlowCalculation(int32_t bits) {
 }
 
 // A text as a C string would print it (up to its first zero byte) with each line break as a blank.
-std::string SafeText(std::string_view text) {
-  std::string safe(text.substr(0, text.find('\0')));
-  for (char& c : safe)
-    if (c == '\n' || c == '\r') c = ' ';
+// The engine ends a quoted text at its next double quote and drops everything from a ';' on, and
+// the file has no escape for either; in a text that only names something (a project, a designer, a
+// chemical), each is written as its full-width form, which reads the same in the report.
+constexpr std::string_view kFullWidthQuote = "\xEF\xBC\x82";      // U+FF02
+constexpr std::string_view kFullWidthSemicolon = "\xEF\xBC\x9B";  // U+FF1B
+
+std::string SafeText(std::string_view text, bool displayed) {
+  std::string safe;
+  for (char c : text.substr(0, text.find('\0'))) {
+    if (c == '\n' || c == '\r')
+      safe += ' ';
+    else if (displayed && c == '"')
+      safe += kFullWidthQuote;
+    else if (displayed && c == ';')
+      safe += kFullWidthSemicolon;
+    else
+      safe += c;
+  }
   return safe;
 }
 
@@ -128,18 +142,19 @@ class InputText {
   // A line that ends with a project text (in quotes when `quoted`): the text made safe and cut at a
   // character boundary so that the whole line fits the engine's line buffer; a text can therefore
   // neither end the line early nor run on into a line of its own.
+  // A path is written as it is: another character would name another file.
   void TextLine(std::string_view key, size_t width, std::string_view gap, std::string_view before,
-                std::string_view text, bool quoted) {
+                std::string_view text, bool quoted, bool displayed = true) {
     const std::string quote = quoted ? "\"" : "";
     const size_t fixed = 1 + std::max(key.size(), width) + gap.size() + before.size() + 2 * quote.size();
     const size_t room = fixed < input::kLongestLine ? input::kLongestLine - fixed : 0;
-    Line(key, width, gap, std::string(before) + quote + Utf8Cut(SafeText(text), room) + quote);
+    Line(key, width, gap, std::string(before) + quote + Utf8Cut(SafeText(text, displayed), room) + quote);
   }
 
   // [DesignInform]: "\n %-18s <value>"
   void Inform(std::string_view key, std::string_view value) { Line(key, kInformKeyWidth, " ", value); }
-  void InformQuoted(std::string_view key, std::string_view text) {
-    TextLine(key, kInformKeyWidth, " ", "", text, true);
+  void InformQuoted(std::string_view key, std::string_view text, bool displayed = true) {
+    TextLine(key, kInformKeyWidth, " ", "", text, true, displayed);
   }
   void InformFixed(std::string_view key, double value) { Inform(key, Fixed(value)); }
   void InformSwitch(std::string_view key, bool value) { Inform(key, Pad(TrueFalse(value), kIntegerWidth)); }
@@ -206,7 +221,7 @@ void WriteDesignInform(InputText& out, const CQuorelDoc& doc, ICatalogue& catalo
 
   out.Raw("\n\n");
   out.Header(input::SECTION_DESIGN_INFORM);
-  out.InformQuoted(key::Path, doc.App().FilePathSettings.ProgramFolder());
+  out.InformQuoted(key::Path, doc.App().FilePathSettings.ProgramFolder(), false);
   out.InformQuoted(key::Designer, doc.Designer);
   out.InformQuoted(key::Project, doc.ProjectName);
   out.InformQuoted(key::DesignDate, doc.DesignDate);

@@ -154,5 +154,22 @@ TEST_F(EngineInputReadingTest, ATextThatFitsIsWrittenWholeAndOneByteMoreIsCut) {
   }
 }
 
+// The engine ends a quoted text at a double quote and cuts a line at ';': a project, a designer or
+// a chemical named with them keeps its whole name, in the full-width forms of the two.
+TEST_F(EngineInputReadingTest, QuotesAndSemicolonsInNamesReachTheReport) {
+  doc->ProjectName = "Plant \"North\"; Works";
+  doc->Designer = "A;B";
+  doc->Chemicals[0].ChemName = "HCl \"x\"";
+  const std::string text = Write();
+  EXPECT_NE(text.find("\"Plant \xEF\xBC\x82North\xEF\xBC\x82\xEF\xBC\x9B Works\""), std::string::npos);
+  EXPECT_NE(text.find("\"HCl \xEF\xBC\x82x\xEF\xBC\x82\""), std::string::npos);
+  EXPECT_EQ(doc->RunDesign(), VESKAL_OK) << doc->LastRunMessage();
+  const std::string result = ReadFile(doc->WorkFiles[WORK_FILE_RESULT]);
+  EXPECT_NE(result.find("Plant \xEF\xBC\x82North\xEF\xBC\x82\xEF\xBC\x9B Works"), std::string::npos);
+  EXPECT_NE(result.find("A\xEF\xBC\x9B"
+                        "B"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace quorel

@@ -4,6 +4,7 @@
 #include "quorel_app.h"
 
 int main(int argc, char** argv) {
+  quorel::PrepareToolkit();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorel"));
   quorel::QuorelAppOptions options;

@@ -44,6 +44,13 @@ CQuorelApp* CQuorelApp::Get() {
   return dynamic_cast<CQuorelApp*>(AfxGetApp());
 }
 
+void PrepareToolkit() {
+  // The program draws nothing with OpenGL, and without this the X platform loads the GL driver at
+  // start (a software renderer on most machines: over 40 MB of the program's memory). A user's own
+  // choice is kept.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 bool CQuorelApp::InitInstance() {
   // The common controls, OLE and control containment of the original platform need nothing here.
   if (!CSDIWinApp::InitInstance()) return false;

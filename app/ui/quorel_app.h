@@ -22,6 +22,9 @@ namespace quorel {
 
 class CMainFrame;
 
+// Settles what the toolkit reads from the environment; called before the QApplication is made.
+void PrepareToolkit();
+
 struct QuorelAppOptions {
   std::string programFolder;  // the folder of the data files; empty: the program's own folder
   QStringList arguments;      // the command line after the program's name

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "quorel_app.h"
 #include "platform_env.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(file, line);) lines.push_back(line);
   }
 
+  quorel::PrepareToolkit();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorel"));
   quorel::uiharness::HarnessOptions options;

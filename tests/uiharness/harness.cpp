@@ -70,6 +70,8 @@ const std::vector<UiHarness::Command>& UiHarness::Commands() {
       {"expect", "FIELD OP VALUE", &UiHarness::ExpectDoc},
       {"expect-modified", "0|1", &UiHarness::ExpectModified},
       {"dump", "[PATTERN...]", &UiHarness::Dump},
+      {"project-dump", "PROJECT-FILE DUMP-FILE", &UiHarness::ProjectDump},
+      {"expect-dump-same", "A B [EXCEPT-PATTERN...]", &UiHarness::ExpectDumpSame},
       {"prefs-set", "KEY NAME sz|dword VALUE", &UiHarness::PrefsSet},
       {"write", "FILE TEXT", &UiHarness::Write},
       {"copy", "FROM TO", &UiHarness::Copy},

@@ -159,6 +159,8 @@ class UiHarness : public QObject {
   Step ExpectDoc(const Args& a);
   Step ExpectModified(const Args& a);
   Step Dump(const Args& a);
+  Step ProjectDump(const Args& a);
+  Step ExpectDumpSame(const Args& a);
   Step PrefsSet(const Args& a);
   Step Write(const Args& a);
   Step Copy(const Args& a);

@@ -2,12 +2,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <variant>
 
 #include "document_fields.h"
 #include "harness.h"
 #include "harness_util.h"
+#include "project_file.h"
 #include "quorel_app.h"
+#include "quorel_doc.h"
 #include "registry.h"
 
 namespace quorel::uiharness {
@@ -30,6 +34,102 @@ long StatusKilobytes(const std::string& field) {
   for (std::string line; std::getline(status, line);)
     if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
   return -1;
+}
+
+// The preferences of a settings holder that only a project file fills: there are none.
+class NoPreferences : public IRegistryRoot {
+ public:
+  std::unique_ptr<IRegistryKey> OpenKey(const std::string&) override { return nullptr; }
+  std::unique_ptr<IRegistryKey> CreateKey(const std::string&) override { return nullptr; }
+};
+
+// Keeps what a load tells, for the check that reports it; asks nothing.
+class KeptMessages : public IUserPrompt {
+ public:
+  void Message(const std::string& message, const std::string&, PromptIcon) override { Keep(message); }
+  bool AskYesNo(const std::string& question) override {
+    Keep(question);
+    return false;
+  }
+  std::string text;
+
+ private:
+  void Keep(const std::string& message) { text += (text.empty() ? "" : " ") + message; }
+};
+
+// A value on one line of a dump: a line break, a tab and a backslash as the script writes them.
+std::string OneLine(const std::string& value) {
+  std::string line;
+  for (char c : value) {
+    if (c == '\\')
+      line += "\\\\";
+    else if (c == '\n')
+      line += "\\n";
+    else if (c == '\r')
+      line += "\\r";
+    else if (c == '\t')
+      line += "\\t";
+    else
+      line += c;
+  }
+  return line;
+}
+
+constexpr const char kDumpSeparator[] = " = ";
+
+// The values a project file holds, as "NAME = VALUE" lines in the names of `dump`, read as the
+// program's open reads it but into a project and settings of their own and without the catalogue
+// refresh that follows an open, so that each line is the file's own value.
+bool ProjectFileValues(const std::string& path, const std::string& programFolder, std::string& lines,
+                       std::string& why) {
+  NoPreferences preferences;
+  KeptMessages prompt;
+  CAppSettings settings(preferences, prompt, programFolder);
+  CQuorelDoc project(settings);
+  if (!LoadProjectFile(path, project, settings.ProjectFileObjects(), prompt)) {
+    why = prompt.text;
+    return false;
+  }
+  // The document's title, path and flag are not in the file, and neither are the folders, the
+  // default designer and the flow record past the stored ones.
+  const std::string notStored[] = {"Paths.*", "ProjectSettings.*",
+                                   "Flow[" + std::to_string(kStoredFlowRecordCount) + "].*"};
+  std::vector<harness::Field> fields;
+  for (harness::Field& f : harness::DocumentFields(project)) {
+    bool stored = !std::holds_alternative<std::function<std::string()>>(f.target);
+    for (const std::string& pattern : notStored) stored = stored && !harness::MatchesPattern(pattern, f.name);
+    if (!stored) continue;
+    fields.push_back(std::move(f));
+  }
+  const CChemicalLibrary& library = settings.ChemicalLibrary;
+  for (size_t i = 0; i < library.GetSize(); ++i) {
+    CChemical& c = *library.GetAt(i);
+    const std::string p = "Library[" + std::to_string(i) + "].";
+    fields.push_back({p + "Index", &c.Index});
+    fields.push_back({p + "Type", &c.Type});
+    fields.push_back({p + "Name", [&c] { return c.Name.str(); }});
+    fields.push_back({p + "Cost", &c.Cost});
+    fields.push_back({p + "Concentrate", &c.Concentrate});
+    fields.push_back({p + "Density", &c.Density});
+    fields.push_back({p + "PriceKnown", &c.PriceKnown});
+  }
+  for (const harness::Field& f : fields)
+    lines += f.name + kDumpSeparator + OneLine(harness::FieldText(f)) + "\n";
+  return true;
+}
+
+// The "NAME = VALUE" lines of a dump by name; false for a line of another form or a name twice.
+bool ReadDump(const std::string& bytes, std::map<std::string, std::string>& values, std::string& why) {
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) {
+    const size_t at = line.find(kDumpSeparator);
+    if (at == std::string::npos ||
+        !values.emplace(line.substr(0, at), line.substr(at + sizeof kDumpSeparator - 1)).second) {
+      why = "not a dump line: " + line;
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -99,6 +199,53 @@ Step UiHarness::Dump(const Args& a) {
     for (const std::string& pattern : a) wanted = wanted || harness::MatchesPattern(pattern, f.name);
     if (wanted) out_ << f.name << " = " << harness::FieldText(f) << "\n";
   }
+  return Step::Done;
+}
+
+Step UiHarness::ProjectDump(const Args& a) {
+  if (a.size() != 2) return Usage("project-dump");
+  std::string lines, why;
+  const bool read = ProjectFileValues(Path(a[0]), options_.programFolder, lines, why);
+  if (!Check(read, "project-dump: " + a[0] + " does not open: " + why)) return Step::Done;
+  std::ofstream out(Path(a[1]), std::ios::binary);
+  out << lines;
+  Check(static_cast<bool>(out), "project-dump: cannot write " + a[1]);
+  return Step::Done;
+}
+
+Step UiHarness::ExpectDumpSame(const Args& a) {
+  if (a.size() < 2) return Usage("expect-dump-same");
+  std::string bytes[2], why;
+  std::map<std::string, std::string> values[2];
+  for (int i = 0; i < 2; ++i) {
+    const bool read = ReadBytes(Path(a[i]), bytes[i]) && ReadDump(bytes[i], values[i], why);
+    if (!Check(read,
+               "expect-dump-same: " + a[i] + " is not a readable dump" + (why.empty() ? "" : ": " + why)))
+      return Step::Done;
+  }
+  const std::vector<std::string> except(a.begin() + 2, a.end());
+  std::vector<bool> used(except.size(), false);
+  auto leftOut = [&](const std::string& name) {
+    bool out = false;
+    for (size_t i = 0; i < except.size(); ++i)
+      if (harness::MatchesPattern(except[i], name)) used[i] = out = true;
+    return out;
+  };
+  std::string differences;
+  for (const auto& [name, value] : values[0]) {
+    if (leftOut(name)) continue;
+    const auto other = values[1].find(name);
+    if (other == values[1].end())
+      differences += "\n  " + name + " only in " + a[0];
+    else if (other->second != value)
+      differences += "\n  " + name + ": " + value + " and " + other->second;
+  }
+  for (const auto& [name, value] : values[1])
+    if (!leftOut(name) && values[0].count(name) == 0) differences += "\n  " + name + " only in " + a[1];
+  Check(differences.empty(), a[0] + " and " + a[1] + " differ:" + differences);
+  // A pattern that leaves nothing out names no value: the list has gone stale.
+  for (size_t i = 0; i < except.size(); ++i)
+    Check(used[i], "expect-dump-same: " + except[i] + " names no value");
   return Step::Done;
 }
 

@@ -25,6 +25,7 @@
 #include "preferences_registry.h"
 #include "quorel_doc.h"
 #include "settings_store.h"
+#include "veskal.h"
 
 namespace quorel::test {
 
@@ -259,6 +260,16 @@ inline std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+// The lines of a text; the text after the last line break is the last line.
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
 inline std::tm FixedDate(int year, int month, int day) {
   std::tm d{};
   d.tm_year = year - 1900;
@@ -295,6 +306,12 @@ class DocumentTestBase : public testing::Test {
     services.today = [] { return FixedDate(2024, 1, 2); };
     doc = std::make_unique<CQuorelDoc>(*app, std::move(services));
     return *doc;
+  }
+
+  // Writes the document's design input file, which must succeed, and returns its text.
+  std::string WriteInputFile() {
+    EXPECT_EQ(doc->WriteEngineInput(), VESKAL_OK);
+    return ReadFile(doc->WorkFiles[WORK_FILE_DESIGN_INPUT]);
   }
 
   std::string root, programFolder, tempFolder;

@@ -15,25 +15,13 @@ namespace {
 
 using test::DocumentTestBase;
 using test::ReadFile;
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
+using test::SplitLines;
 
 class EngineInputReadingTest : public DocumentTestBase {
  protected:
   void SetUp() override {
     MakeDocument(true, true);
     ASSERT_TRUE(doc->OnNewDocument());
-  }
-  std::string Write() {
-    EXPECT_EQ(doc->WriteEngineInput(), VESKAL_OK);
-    return ReadFile(doc->WorkFiles[WORK_FILE_DESIGN_INPUT]);
   }
   int32_t OpenEngine() {
     return EXOpen(doc->WorkFiles[WORK_FILE_DESIGN_INPUT].c_str(), doc->WorkFiles[WORK_FILE_RESULT].c_str(),
@@ -58,7 +46,7 @@ TEST_F(EngineInputReadingTest, EveryUnitChoiceReachesTheEngineAsTheSameChoice) {
     const int32_t kept = app->SystemUnit.UnitIndex[c.category];
     for (int32_t index = 0; index < UnitCount(c.category); ++index) {
       app->SystemUnit.UnitIndex[c.category] = index;
-      Write();
+      WriteInputFile();
       ASSERT_EQ(OpenEngine(), VESKAL_OK) << UnitCategoryName(c.category) << " " << index;
       int32_t read = -1;
       EXPECT_EQ(c.getter(&read), VESKAL_OK);
@@ -103,9 +91,9 @@ class LongTextTest : public EngineInputReadingTest, public testing::WithParamInt
 TEST_P(LongTextTest, IsCutAtACharacterSoThatItsLineFitsTheEnginesLineBuffer) {
   const LongText& t = GetParam();
   (*doc).*t.field = "short";
-  const size_t usualLines = LinesOf(Write()).size();
+  const size_t usualLines = SplitLines(WriteInputFile()).size();
   (*doc).*t.field = t.text;
-  const std::vector<std::string> lines = LinesOf(Write());
+  const std::vector<std::string> lines = SplitLines(WriteInputFile());
 
   EXPECT_EQ(lines.size(), usualLines);
   size_t headers = 0, textLines = 0;
@@ -135,8 +123,12 @@ TEST_P(LongTextTest, DoesNotStopTheDesignRun) {
   EXPECT_NE(result.find("</quorelresult>"), std::string::npos);
   // The lines after the text were read as what they are: the design date after the project name,
   // and the project name after the designer.
-  if (t.field != &ProjectData::DesignDate) EXPECT_NE(result.find("date='2024-01-02'"), std::string::npos);
-  if (t.field == &ProjectData::Designer) EXPECT_NE(result.find("name='Project'"), std::string::npos);
+  if (t.field != &ProjectData::DesignDate) {
+    EXPECT_NE(result.find("date='2024-01-02'"), std::string::npos);
+  }
+  if (t.field == &ProjectData::Designer) {
+    EXPECT_NE(result.find("name='Project'"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongTextTest, testing::ValuesIn(kLongTexts),
@@ -146,7 +138,7 @@ TEST_F(EngineInputReadingTest, ATextThatFitsIsWrittenWholeAndOneByteMoreIsCut) {
   const size_t room = input::kLongestLine - kQuotedTextLineFrame;
   for (size_t size : {room, room + 1}) {
     doc->Designer = std::string(size, 'd');
-    const std::string text = Write();
+    const std::string text = WriteInputFile();
     const size_t at = text.find("\n Designer");
     ASSERT_NE(at, std::string::npos);
     const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
@@ -160,7 +152,7 @@ TEST_F(EngineInputReadingTest, QuotesAndSemicolonsInNamesReachTheReport) {
   doc->ProjectName = "Plant \"North\"; Works";
   doc->Designer = "A;B";
   doc->Chemicals[0].ChemName = "HCl \"x\"";
-  const std::string text = Write();
+  const std::string text = WriteInputFile();
   EXPECT_NE(text.find("\"Plant \xEF\xBC\x82North\xEF\xBC\x82\xEF\xBC\x9B Works\""), std::string::npos);
   EXPECT_NE(text.find("\"HCl \xEF\xBC\x82x\xEF\xBC\x82\""), std::string::npos);
   EXPECT_EQ(doc->RunDesign(), VESKAL_OK) << doc->LastRunMessage();

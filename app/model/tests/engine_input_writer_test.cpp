@@ -15,16 +15,7 @@ namespace {
 
 using test::DocumentTestBase;
 using test::ReadFile;
-
-// The lines of the file after the line break that starts it.
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
+using test::SplitLines;
 
 class EngineInputTest : public DocumentTestBase {
  protected:
@@ -36,14 +27,10 @@ class EngineInputTest : public DocumentTestBase {
     catalogue.models[{"MB20", MODEL_VOLUME}] = 0.02f;
   }
 
-  std::string Write() {
-    EXPECT_EQ(doc->WriteEngineInput(), VESKAL_OK);
-    return ReadFile(doc->WorkFiles[WORK_FILE_DESIGN_INPUT]);
-  }
   // The lines whose first token is `key`.
   std::vector<std::string> LinesOf(const std::string& key) {
     std::vector<std::string> found;
-    for (const std::string& line : SplitLines(Write()))
+    for (const std::string& line : SplitLines(WriteInputFile()))
       if (line.compare(0, key.size() + 2, " " + key + " ") == 0 || line == " " + key) found.push_back(line);
     return found;
   }
@@ -63,13 +50,13 @@ TEST_F(EngineInputTest, ANewProjectWritesTheWholeFileAsItAlwaysHas) {
   std::string expected = ReadFile(QUOREL_DOCUMENT_TEST_DATA "/default_project.inp");
   ASSERT_FALSE(expected.empty());
   expected.replace(expected.find("@PROGRAM@"), 9, programFolder);
-  EXPECT_EQ(Write(), expected);
+  EXPECT_EQ(WriteInputFile(), expected);
 }
 
 TEST_F(EngineInputTest, NumbersDoNotFollowTheLocale) {
-  const std::string plain = Write();
+  const std::string plain = WriteInputFile();
   ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the test set-up provides de_DE.UTF-8";
-  const std::string german = Write();
+  const std::string german = WriteInputFile();
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(german, plain);
   EXPECT_NE(plain.find(" pH             7.000000\n"), std::string::npos);
@@ -228,7 +215,7 @@ TEST_F(EngineInputTest, DamagedIndexesWriteNoKeywordFromOutsideTheirTables) {
   for (const char* key : {"FFWaterType", "BWWaterType", "OxidDose", "FiltrateType"})
     EXPECT_EQ(LineOf(key), "") << key;
   // No water class line after ";Type".
-  const std::vector<std::string> lines = SplitLines(Write());
+  const std::vector<std::string> lines = SplitLines(WriteInputFile());
   ASSERT_GT(lines.size(), 4u);
   EXPECT_EQ(lines[2], ";Type");
   EXPECT_EQ(lines[3], "");
@@ -243,7 +230,7 @@ TEST_F(EngineInputTest, LineBreaksInTextsBecomeBlanksSoNoTextStartsALine) {
   doc->DesignDate = "2024-01-02\r";
   doc->Chemicals[0].ChemName = "HCl\n[Pump]";
   doc->System.ModelName = "MB20\nFiltrFlux";
-  const std::string text = Write();
+  const std::string text = WriteInputFile();
   const std::vector<std::string> lines = SplitLines(text);
   EXPECT_EQ(LineOf("Designer"), " Designer           \"A. Designer  [END]\"");
   EXPECT_EQ(LineOf("Project"), " Project            \"Plant  DesignFlow 1\"");
@@ -275,9 +262,9 @@ TEST_F(EngineInputTest, AWriteThatFailsAfterTheOpenIsReportedToo) {
 
 TEST_F(EngineInputTest, EachWriteReplacesTheWholeFile) {
   doc->ProjectName = std::string(3000, 'x');
-  const size_t longer = Write().size();
+  const size_t longer = WriteInputFile().size();
   doc->ProjectName = "short";
-  const std::string text = Write();
+  const std::string text = WriteInputFile();
   EXPECT_LT(text.size(), longer);
   EXPECT_EQ(text.substr(text.size() - 7), "\n\n[END]");
 }

@@ -3,13 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
+#include "scratch_folder.h"
 #include "string_table.h"
 
 namespace quorel {
@@ -18,27 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
-class PackageFolder : public ::testing::Test {
+class PackageFolder : public test::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("quorel-lng-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    SetLanguageFileSource(nullptr);
-    fs::remove_all(folder_);
-  }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  std::string Folder() const { return folder_.string() + "/"; }
-
-  fs::path folder_;
+  PackageFolder() : ScratchFolderTest("quorel-lng-") {}
+  void TearDown() override { SetLanguageFileSource(nullptr); }
 };
 
 struct LookupCase {
@@ -200,7 +182,7 @@ TEST_F(PackageFolder, ListsThePackagesOfAFolder) {
   Write("DEUTSCH.LNG", "[Info]\nLanguageName = \"Deutsch\"\n");
   Write("none.lng", "[Translation]\n");
   Write("notes.txt", "[Info]\nLanguageName=\"Text\"\n");
-  fs::create_directories(folder_ / "folder.lng");
+  fs::create_directories(Path("folder.lng"));
   std::vector<std::string> names;
   for (const LanguagePackageEntry& e : ListLanguagePackages(Folder())) {
     EXPECT_EQ(e.path.rfind(Folder(), 0), 0u) << e.path;

@@ -4,9 +4,6 @@ target_sources(QuorelUiControls PRIVATE ${CMAKE_CURRENT_LIST_DIR}/control_box.qr
 if(QUOREL_BUILD_TESTS)
   quorel_add_gtest(ControlBoxTests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/control_box_test.cpp
-    LIBS QuorelUiControls Qt5::Test
-    ENV QT_QPA_PLATFORM=offscreen
-    OWN_MAIN)
-  target_compile_definitions(ControlBoxTests PRIVATE
-    QUOREL_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    LIBS QuorelUiControls QuorelTestSupport Qt5::Test
+    QT_APP)
 endif()

@@ -2,9 +2,6 @@
 if(QUOREL_BUILD_TESTS)
   quorel_add_gtest(LanguageDialogTests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/language_dialogs_test.cpp
-    LIBS QuorelUiDialogs
-    ENV QT_QPA_PLATFORM=offscreen
-    OWN_MAIN)
-  target_compile_definitions(LanguageDialogTests PRIVATE
-    QUOREL_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    LIBS QuorelUiDialogs QuorelTestSupport
+    QT_APP)
 endif()

@@ -4,14 +4,9 @@
 if(QUOREL_BUILD_TESTS)
   quorel_add_gtest(DialogModelTests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/dialog_models_test.cpp
-    LIBS QuorelModel)
-endif()
-if(QUOREL_BUILD_TESTS)
+    LIBS QuorelModel QuorelTestSupport)
   quorel_add_gtest(OptionDialogTests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/option_dialogs_test.cpp
-    LIBS QuorelUiDialogs
-    ENV QT_QPA_PLATFORM=offscreen
-    OWN_MAIN)
-  target_compile_definitions(OptionDialogTests PRIVATE
-    QUOREL_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    LIBS QuorelUiDialogs QuorelTestSupport
+    QT_APP)
 endif()

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFocusEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -16,12 +15,13 @@
 #include <QTest>
 #include <functional>
 
-extern "C" const char* __lsan_default_options() {
-  return "suppressions=" QUOREL_LSAN_SUPPRESSIONS;
-}
+#include "widget_pictures.h"
 
 namespace quorel {
 namespace {
+
+using test::CountPixels;
+using test::SaveShot;
 
 constexpr int kHeader = 0;
 constexpr int kProjectInformation = 1;
@@ -30,22 +30,6 @@ constexpr int kFeedWaterData = 3;
 constexpr int kSystemParameters = 4;
 constexpr int kSystemConfiguration = 5;
 constexpr int kReport = 6;
-
-void SaveShot(const QImage& image, const char* name) {
-  const QString dir = qEnvironmentVariable("QUOREL_SHOTS_DIR");
-  if (dir.isEmpty()) return;
-  QDir().mkpath(dir);
-  image.save(dir + "/" + name + ".png");
-}
-
-int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test) {
-  int count = 0;
-  const QRect r = area.intersected(image.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (test(image.pixel(x, y))) ++count;
-  return count;
-}
 
 bool IsHotInk(QRgb p) {
   return qBlue(p) > 200 && qRed(p) < 90 && qGreen(p) < 90;
@@ -501,13 +485,3 @@ TEST(ControlBoxAddItemTest, ItemsGoAtTheEndOfTheirOwnHeader) {
 
 }  // namespace
 }  // namespace quorel
-
-int main(int argc, char** argv) {
-  // Without a display, creating the application would abort (test discovery runs without the
-  // tests' environment).
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

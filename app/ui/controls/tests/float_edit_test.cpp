@@ -18,12 +18,6 @@
 #include <ostream>
 #include <vector>
 
-// Test discovery runs the binary without the tests' environment: under the address sanitizer the
-// leak checker would fail it on the toolkit's own leaks, so the suppressions are built in as well.
-extern "C" const char* __lsan_default_options() {
-  return "suppressions=" QUOREL_LSAN_SUPPRESSIONS;
-}
-
 // Failure messages show texts as text.
 void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
@@ -350,11 +344,3 @@ TEST(Xvfb, MiddleButtonPastesNothing) {
 
 }  // namespace
 }  // namespace quorel
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -3,11 +3,9 @@
 // report content bits and the folder checks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "chemical_dialog_model.h"
@@ -16,6 +14,7 @@
 #include "message_format.h"
 #include "report_dialog_model.h"
 #include "report_settings.h"
+#include "scratch_folder.h"
 
 namespace quorel {
 namespace {
@@ -25,27 +24,14 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 // A scratch folder of the test's own, and the language package in effect while it runs.
-class DialogFiles : public ::testing::Test {
+class DialogFiles : public test::ScratchFolderTest {
  protected:
+  DialogFiles() : ScratchFolderTest("quorel-dlgmodel-") {}
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("quorel-dlgmodel-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     SetLanguageFileSource([this] { return package_; });
   }
-  void TearDown() override {
-    SetLanguageFileSource(nullptr);
-    fs::remove_all(folder_);
-  }
-  std::string Write(const std::string& name, const std::string& text) {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  void TearDown() override { SetLanguageFileSource(nullptr); }
 
-  fs::path folder_;
   std::string package_;
 };
 

@@ -1,9 +1,7 @@
 // TranslateDialog and FillLanguageList on widgets and package files made by the tests.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -12,41 +10,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
-#include <fstream>
 
 #include "language_package.h"
+#include "scratch_folder.h"
 #include "translate_dialog.h"
-
-extern "C" const char* __lsan_default_options() {
-  return "suppressions=" QUOREL_LSAN_SUPPRESSIONS;
-}
 
 namespace quorel {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
-class LanguageDialogs : public ::testing::Test {
+class LanguageDialogs : public test::ScratchFolderTest {
  protected:
+  LanguageDialogs() : ScratchFolderTest("quorel-dlg-") {}
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("quorel-dlg-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     SetLanguageFileSource([this] { return package_; });
   }
-  void TearDown() override {
-    SetLanguageFileSource(nullptr);
-    fs::remove_all(folder_);
-  }
-  std::string Write(const std::string& name, const std::string& text) {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  std::string Folder() const { return folder_.string() + "/"; }
+  void TearDown() override { SetLanguageFileSource(nullptr); }
 
   template <class W>
   W* Control(QDialog& dialog, int id, const QString& text, QWidget* parent = nullptr) {
@@ -55,7 +35,6 @@ class LanguageDialogs : public ::testing::Test {
     return w;
   }
 
-  fs::path folder_;
   std::string package_;
 };
 
@@ -127,10 +106,3 @@ TEST_F(LanguageDialogs, AFolderWithoutPackagesGivesAnEmptyList) {
 
 }  // namespace
 }  // namespace quorel
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

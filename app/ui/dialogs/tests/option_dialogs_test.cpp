@@ -2,9 +2,7 @@
 // the message boxes answered by the tests: what the editor shows of the values it is given and
 // hands back unchanged, and where the browse buttons start and what they change.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,11 +17,8 @@
 #include "language_package.h"
 #include "msgbox.h"
 #include "page_option_settings.h"
+#include "scratch_folder.h"
 #include "translate_dialog.h"
-
-extern "C" const char* __lsan_default_options() {
-  return "suppressions=" QUOREL_LSAN_SUPPRESSIONS;
-}
 
 namespace quorel {
 namespace {
@@ -123,22 +118,17 @@ TEST(ChemicalEditorDialog, CancelLeavesTheMembersAsTheyWere) {
   EXPECT_EQ(editor.m_fCost, 0.125f);
 }
 
-class FoldersDialog : public ::testing::Test {
+class FoldersDialog : public test::ScratchFolderTest {
  protected:
+  FoldersDialog() : ScratchFolderTest("quorel-folders-") {}
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("quorel-folders-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    for (const char* sub : {"program", "t", "p", "r", "chosen"}) fs::create_directories(folder_ / sub);
+    for (const char* sub : {"program", "t", "p", "r", "chosen"}) fs::create_directories(Path(sub));
     settings_ = std::make_unique<CFilePathSettings>(Path("program"));
     settings_->TemporaryDir = Path("t");
     settings_->ProjectDir = Path("p");
     settings_->ReportDir = Path("r");
   }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
-  fs::path folder_;
   std::unique_ptr<CFilePathSettings> settings_;
   NoRegistry registry_;
   RecordingChooser chooser_;
@@ -192,10 +182,3 @@ TEST_F(FoldersDialog, BrowseStartsAtTheFolderAsEditedNotAsStored) {
 
 }  // namespace
 }  // namespace quorel
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -7,36 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <climits>
-#include <functional>
 
-extern "C" const char* __lsan_default_options() {
-  return "suppressions=" QUOREL_LSAN_SUPPRESSIONS;
-}
+#include "widget_pictures.h"
 
 namespace quorel {
 namespace {
 
-void SaveShot(const QImage& image, const char* name) {
-  const QString dir = qEnvironmentVariable("QUOREL_SHOTS_DIR");
-  if (dir.isEmpty()) return;
-  QDir().mkpath(dir);
-  image.save(dir + "/" + name + ".png");
-}
-
-int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test) {
-  int count = 0;
-  const QRect r = area.intersected(image.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (test(image.pixel(x, y))) ++count;
-  return count;
-}
+using test::CountPixels;
+using test::SaveShot;
 
 bool Near(QRgb a, QColor b) {
   return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) < 60;
@@ -281,13 +264,3 @@ TEST_F(ProgressHostTest, AMainWindowClosedFirstTakesTheStripWithIt) {
 
 }  // namespace
 }  // namespace quorel
-
-int main(int argc, char** argv) {
-  // Without a display, creating the application would abort (test discovery runs without the
-  // tests' environment).
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -9,17 +9,8 @@
 # resident memory at that moment (as the harness measures them), then the medians.
 # Aims on a development machine: under 1 s and under 150 MB.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-build}
+source "$(dirname "$0")/ui_harness_prelude.sh" "${1:-build}"
 runs=${2:-10}
-case "$build" in /*) ;; *) build="$root/$build" ;; esac
-harness="$build/bin/uiharness"
-if [ ! -x "$harness" ]; then
-  echo "no $harness: build the target QuorelUiHarness first" >&2
-  exit 1
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 cat >"$work/script.txt" <<'SCRIPT'
 start

@@ -11,17 +11,8 @@
 # design pages' times and the peak resident memory, then the medians over the runs.
 # Aims on a development machine: the report under 200 ms, a page under 100 ms, under 150 MB.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-build}
+source "$(dirname "$0")/ui_harness_prelude.sh" "${1:-build}"
 runs=${2:-5}
-case "$build" in /*) ;; *) build="$root/$build" ;; esac
-harness="$build/bin/uiharness"
-if [ ! -x "$harness" ]; then
-  echo "no $harness: build the target QuorelUiHarness first" >&2
-  exit 1
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 cat >"$work/script.txt" <<'SCRIPT'
 start

@@ -234,6 +234,18 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 template <typename Unsigned>
 char* DigitsBackwards(char* end, Unsigned n, int decimals) {
   char* p = end;
+  // The fraction first, two digits at a time, so that its zeros come out of the digits themselves.
+  int fraction = decimals;
+  for (; fraction >= 2; fraction -= 2) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[static_cast<size_t>(n % 100) * 2], 2);
+    n /= 100;
+  }
+  if (fraction == 1) {
+    *--p = static_cast<char>('0' + static_cast<int>(n % 10));
+    n /= 10;
+  }
+  if (decimals > 0) *--p = '.';
   while (n >= 100) {
     p -= 2;
     std::memcpy(p, &kDigitPairs[static_cast<size_t>(n % 100) * 2], 2);
@@ -244,14 +256,6 @@ char* DigitsBackwards(char* end, Unsigned n, int decimals) {
     std::memcpy(p, &kDigitPairs[static_cast<size_t>(n) * 2], 2);
   } else {
     *--p = static_cast<char>('0' + static_cast<int>(n));
-  }
-  // Zeros up to one digit before the point, then the point moves the fraction up by one.
-  const ptrdiff_t fraction = decimals;
-  while (end - p < fraction + 1) *--p = '0';
-  if (fraction > 0) {
-    std::memmove(p - 1, p, static_cast<size_t>(end - p - fraction));
-    --p;
-    *(end - fraction - 1) = '.';
   }
   return p;
 }
@@ -264,9 +268,10 @@ void AppendDigits(std::string& out, uint64_t n) {
 }
 
 // FormatFixed on the wide integers into buf, backwards from its end; the first character, or
-// nullptr when the integers do not hold the value. 39 digits at most, a point, up to 27 zeros
-// after it and a sign fit in kFixedBufferBytes.
-constexpr size_t kFixedBufferBytes = 80;
+// nullptr when the integers do not hold the value. 39 digits at most (or 28 with 27 decimals), a
+// point and a sign fit in kFixedBufferBytes.
+constexpr size_t kFixedBufferBytes = FixedDigits::kDigitsBytes;
+static_assert(kFixedBufferBytes >= 39 + 2 && kFixedBufferBytes >= kMaxFastPower + 1 + 2);
 
 char* FastFixed(double value, int decimals, char (&buf)[kFixedBufferBytes]) {
   Scaled scaled{};
@@ -387,14 +392,11 @@ NumberScan ScanNumber(std::string_view text) {
   return scan;
 }
 
-std::string FormatFixed(double value, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (!std::isfinite(value)) value = 0.0;
-  {
-    char fast[kFixedBufferBytes];
-    if (const char* text = FastFixed(value, decimals, fast))
-      return std::string(text, static_cast<size_t>(fast + kFixedBufferBytes - text));
-  }
+namespace {
+
+// FormatFixed beyond the integer arithmetic: the exact decimal expansion, or the library's
+// correctly rounded digits with exact ties rounded away from zero.
+std::string LargeFixed(double value, int decimals) {
   if (decimals > 300) {
     Decimal d = ExactDecimal(value);
     RoundAtPosition(d, -decimals);
@@ -430,6 +432,22 @@ std::string FormatFixed(double value, int decimals) {
   if (std::signbit(value) && digits.find_first_not_of('0') != std::string::npos)
     text.insert(text.begin(), '-');
   return text;
+}
+
+}  // namespace
+
+FixedDigits::FixedDigits(double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (!std::isfinite(value)) value = 0.0;
+  if (const char* text = FastFixed(value, decimals, digits_)) {
+    begin_ = static_cast<size_t>(text - digits_);
+    return;
+  }
+  large_ = LargeFixed(value, decimals);
+}
+
+std::string FormatFixed(double value, int decimals) {
+  return FixedDigits(value, decimals).str();
 }
 
 std::string FormatGeneral(double value, int significant, int exponentDigits) {

@@ -26,6 +26,27 @@ NumberScan ScanNumber(std::string_view text);
 // "%.*f": fixed point with the given number of decimals (negative counts as 0).
 std::string FormatFixed(double value, int decimals);
 
+// FormatFixed's text held in the object itself, for a caller that only copies it on: a value of
+// everyday size needs no string of its own.
+class FixedDigits {
+ public:
+  FixedDigits(double value, int decimals);
+  std::string_view view() const {
+    return large_.empty() ? std::string_view(digits_ + begin_, kDigitsBytes - begin_)
+                          : std::string_view(large_);
+  }
+  operator std::string_view() const { return view(); }
+  std::string str() const { return std::string(view()); }
+
+  // Room for the values the integer arithmetic covers: 39 digits, a point, a sign.
+  static constexpr size_t kDigitsBytes = 48;
+
+ private:
+  char digits_[kDigitsBytes];
+  size_t begin_ = kDigitsBytes;
+  std::string large_;  // any other value
+};
+
 // "%.*g": the shorter of fixed and exponent form with the given significant digits, trailing
 // zeros removed. exponentDigits is the least number of exponent digits (2 as in C, 3 as in
 // "1e+008").

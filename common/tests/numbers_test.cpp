@@ -322,6 +322,21 @@ TEST(FormatFixed, MatchesTheExactExpansionRoundedHalfAwayFromZero) {
   }
 }
 
+TEST(FixedDigits, HoldsTheTextOfFormatFixedAlsoWhenCopied) {
+  std::vector<FixedDigits> copies;
+  std::vector<std::string> texts;
+  for (double v : Awkward()) {
+    for (int decimals : {-1, 0, 1, 3, 27, 28, 32, 400}) {
+      const FixedDigits digits(v, decimals);
+      const std::string text = FormatFixed(v, decimals);
+      ASSERT_EQ(digits.view(), text) << v << " with " << decimals;
+      copies.push_back(digits);  // the vector moves its elements as it grows
+      texts.push_back(text);
+    }
+  }
+  for (size_t i = 0; i < copies.size(); ++i) ASSERT_EQ(std::string_view(copies[i]), texts[i]) << i;
+}
+
 TEST(FormatGeneral, MatchesTheExactExpansionRoundedHalfAwayFromZero) {
   for (double v : Awkward()) {
     const ExactDigits exact = ExactOf(v);

@@ -106,12 +106,12 @@ class WarningSection {
   int count_ = 0;
 };
 
-std::string WarningNumber(float value, int32_t decimals) {
+quorel::FixedDigits WarningNumber(float value, int32_t decimals) {
   return Fixed(value, decimals);
 }
 
-void WriteWarningLine(EngineState& s, const std::string& normal, const std::string& low,
-                      const std::string& high, std::string_view unit, std::string_view name) {
+void WriteWarningLine(EngineState& s, std::string_view normal, std::string_view low, std::string_view high,
+                      std::string_view unit, std::string_view name) {
   WriteLine(s, "\t<warning normal='%s' lowlimit='%s' highlimit='%s' unit='%s'>%s</warning>",
             {normal, low, high, unit, EscapeXmlValue(name)});
 }

@@ -102,7 +102,9 @@ bool LineReader::Next(std::string_view* piece) {
     const size_t avail = std::min(end_ - pos_, kMaxLinePiece);
     if (const char* lineFeed = static_cast<const char*>(std::memchr(start, '\n', avail))) {
       const size_t length = static_cast<size_t>(lineFeed - start) + 1;
-      if (!std::memchr(start, '\r', length)) {
+      // Only a carriage return right before the line feed is dropped; any other stays, so the
+      // piece is the block's bytes as they are.
+      if (length < 2 || lineFeed[-1] != '\r') {
         pos_ += length;
         *piece = std::string_view(start, length);
         return true;

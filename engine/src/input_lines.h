@@ -22,6 +22,9 @@ constexpr size_t kMaxTokens = 40;
 // buffer of its own costs one read per block.
 class LineReader {
  public:
+  // A typical input file in one read; on the stack, as the reader runs once per EXOpen.
+  static constexpr size_t kBlockBytes = 16 * 1024;
+
   explicit LineReader(std::FILE* file) : file_(file) {}
   // The next piece, false at the end of the file or on a read error.
   bool Next(std::string* piece);
@@ -33,9 +36,6 @@ class LineReader {
  private:
   // Reads the next block once the current one is used up; false at the end or on an error.
   bool Fill();
-
-  // A typical input file in one read; on the stack, as the reader runs once per EXOpen.
-  static constexpr size_t kBlockBytes = 16 * 1024;
 
   std::FILE* file_;
   std::array<char, kBlockBytes> block_;

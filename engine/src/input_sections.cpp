@@ -122,6 +122,15 @@ enum DesignSwitch { kSwitchSameFlux, kSwitchTestData, kSwitchProgramSelModel, kS
 constexpr std::string_view kDesignSwitches[] = {key::CalBySameFlux, key::UseTestData, key::LetProgramSelModel,
                                                 key::LargeSystem};
 
+constexpr std::string_view KeyOfText(const TextKey& k) {
+  return k.key;
+}
+constexpr std::string_view Word(std::string_view word) {
+  return word;
+}
+constexpr FirstByteIndex kDesignTextIndex = IndexByFirstByte(kDesignTextKeys, KeyOfText);
+constexpr FirstByteIndex kDesignSwitchIndex = IndexByFirstByte(kDesignSwitches, Word);
+
 constexpr NumericKey kDesignKeys[] = {
     Real(key::DesignFlow, &EngineInputs::DesignFlow, GivenScalar::DesignFlow),
     Real(key::FiltrFlux, &EngineInputs::FiltrFlux, GivenScalar::FiltrFlux),
@@ -244,13 +253,13 @@ int32_t HandleQualityLine(EngineState& s, const Tokens& tokens) {
 int32_t HandleDesignLine(EngineState& s, const Tokens& tokens) {
   if (tokens.size() < 2) return VESKAL_OK;
   const std::string_view name = MatchText(tokens[0]);
-  for (const TextKey& k : kDesignTextKeys) {
-    if (MatchesWord(name, k.key)) {
-      s.kept.*k.field = quorel::Utf8Cut(tokens[1], k.maxBytes);
-      return VESKAL_OK;
-    }
+  const int text = FirstIndexedMatch(name, kDesignTextKeys, kDesignTextIndex, KeyOfText);
+  if (text >= 0) {
+    const TextKey& k = kDesignTextKeys[text];
+    s.kept.*k.field = quorel::Utf8Cut(tokens[1], k.maxBytes);
+    return VESKAL_OK;
   }
-  int which = FirstMatch(tokens[0], kDesignSwitches);
+  const int which = FirstIndexedMatch(name, kDesignSwitches, kDesignSwitchIndex, Word);
   if (which >= 0) return ApplySwitch(s, which, tokens[1]);
 
   float value = 0;

@@ -56,9 +56,8 @@ void WriteReportLine(EngineState& s, std::string_view text) {
   CommitReportLine(s, start, AsciiRunEnd(text, 0) == text.size());
 }
 
-char* ReportBytes::Room(size_t n) {
-  if (bytes_.size() - size_ < n) bytes_.resize(std::max(bytes_.size() * 2, size_ + n));
-  return bytes_.data() + size_;
+void ReportBytes::Grow(size_t n) {
+  bytes_.resize(std::max(bytes_.size() * 2, size_ + n));
 }
 
 void CommitReportLine(EngineState& s, size_t start, bool plainAscii) {

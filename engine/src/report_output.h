@@ -23,7 +23,10 @@ void WriteReportLine(EngineState& s, std::string_view text);
 class ReportBytes {
  public:
   // At least n writable bytes after the counted ones.
-  char* Room(size_t n);
+  char* Room(size_t n) {
+    if (bytes_.size() - size_ < n) Grow(n);
+    return bytes_.data() + size_;
+  }
   // The bytes up to end (within the last room) now count.
   void CountTo(const char* end) { size_ = static_cast<size_t>(end - bytes_.data()); }
   void Truncate(size_t size) { size_ = size; }
@@ -31,6 +34,8 @@ class ReportBytes {
   size_t Size() const { return size_; }
 
  private:
+  void Grow(size_t n);
+
   std::string bytes_;  // sized to the room; only the first size_ bytes count
   size_t size_ = 0;
 };

@@ -124,28 +124,32 @@ void WriteLine(EngineState& s, std::string_view pattern, std::initializer_list<s
   char* end = FillLine(bytes.Room(room + 8), pattern, args, &plainAscii);
   *end++ = '\n';
   bytes.CountTo(end);
-  CommitReportLine(s, start, plainAscii);
+  // A plain line of a gathered document is already where it belongs.
+  if (!plainAscii || !s.gatheringReport) CommitReportLine(s, start, plainAscii);
 }
 
-std::string Fixed(double value, int decimals) {
-  return quorel::FormatFixed(value, decimals);
+IntegerDigits::IntegerDigits(int64_t value) {
+  const auto res = std::to_chars(digits_, digits_ + sizeof digits_, value);
+  size_ = static_cast<size_t>(res.ptr - digits_);
 }
 
-std::string Integer(int64_t value) {
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, res.ptr);
+quorel::FixedDigits Fixed(double value, int decimals) {
+  return quorel::FixedDigits(value, decimals);
+}
+
+IntegerDigits Integer(int64_t value) {
+  return IntegerDigits(value);
 }
 
 float FieldFactor(const EngineState& s, ReportFieldIndex k) {
   return s.UnitFactorTable[k];
 }
 
-std::string FieldValue(const EngineState& s, float value, ReportFieldIndex k) {
+quorel::FixedDigits FieldValue(const EngineState& s, float value, ReportFieldIndex k) {
   return Fixed(value * FieldFactor(s, k), s.ReportFieldTable[k].decimals);
 }
 
-std::string FieldDigits(const EngineState& s, double value, ReportFieldIndex k) {
+quorel::FixedDigits FieldDigits(const EngineState& s, double value, ReportFieldIndex k) {
   return Fixed(value, s.ReportFieldTable[k].decimals);
 }
 
@@ -206,8 +210,8 @@ double DisplayTemperature(const EngineState& s, float celsius) {
 std::string WaterQualityClassText(float value) {
   if (!(value > 0)) return "0";
   double below = std::trunc(static_cast<double>(value) - 1);
-  if (std::fmod(below, 5) == 0) return "&amp;ge;" + Fixed(below, 0);
-  return "&amp;lt;" + Fixed(std::trunc(static_cast<double>(value) + 1), 0);
+  if (std::fmod(below, 5) == 0) return "&amp;ge;" + Fixed(below, 0).str();
+  return "&amp;lt;" + Fixed(std::trunc(static_cast<double>(value) + 1), 0).str();
 }
 
 std::string FirstDiagramName(const EngineState& s) {

@@ -18,7 +18,7 @@ constexpr float kMillimetresPerMetre = 1000;
 constexpr float kLitresInACubicMetre = 1000;
 constexpr double kCubicMetresPerHourPerLmhSquareMetre = 0.001;
 
-std::string Minutes(int32_t seconds) {
+quorel::FixedDigits Minutes(int32_t seconds) {
   return Fixed(seconds / kSecondsPerMinute, 0);
 }
 
@@ -101,8 +101,8 @@ void WriteFeedWater(EngineState& s) {
 
 void WriteProductWater(EngineState& s) {
   WriteLine(s, "<productwater shown='%s'>", {Shown(s, REPORT_PRODUCT_WATER)});
-  WriteLine(s, "\t<prodntu value='%s' unit='%s' />", {"&amp;le;" + Fixed(s.in.ProductNTU, 1), "NTU"});
-  WriteLine(s, "\t<prodsdi value='%s' unit='%s' />", {"&amp;le;" + Fixed(s.in.ProductSDI, 1), ""});
+  WriteLine(s, "\t<prodntu value='%s' unit='%s' />", {"&amp;le;" + Fixed(s.in.ProductNTU, 1).str(), "NTU"});
+  WriteLine(s, "\t<prodsdi value='%s' unit='%s' />", {"&amp;le;" + Fixed(s.in.ProductSDI, 1).str(), ""});
   WriteLine(s, "</productwater>");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers.h"
 #include "report_fields.h"
 
 namespace veskal {
@@ -18,14 +19,26 @@ struct EngineState;
 // Arguments are not scanned again, so a "%" in them is an ordinary character.
 void WriteLine(EngineState& s, std::string_view pattern, std::initializer_list<std::string_view> args = {});
 
+// The digits of an integer, held in the object like quorel::FixedDigits: the numbers of a line
+// are only copied into it.
+class IntegerDigits {
+ public:
+  explicit IntegerDigits(int64_t value);
+  operator std::string_view() const { return std::string_view(digits_, size_); }
+
+ private:
+  char digits_[20];  // "-9223372036854775808"
+  size_t size_;
+};
+
 // "%.*f" of a number (ties half away from zero, never "-0").
-std::string Fixed(double value, int decimals);
-std::string Integer(int64_t value);
+quorel::FixedDigits Fixed(double value, int decimals);
+IntegerDigits Integer(int64_t value);
 
 // A base value written as report field k: times unit factor k, with field k's decimals.
-std::string FieldValue(const EngineState& s, float value, ReportFieldIndex k);
+quorel::FixedDigits FieldValue(const EngineState& s, float value, ReportFieldIndex k);
 // A value already converted, with field k's decimals.
-std::string FieldDigits(const EngineState& s, double value, ReportFieldIndex k);
+quorel::FixedDigits FieldDigits(const EngineState& s, double value, ReportFieldIndex k);
 const std::string& FieldLabel(const EngineState& s, ReportFieldIndex k);
 float FieldFactor(const EngineState& s, ReportFieldIndex k);
 

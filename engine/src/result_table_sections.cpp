@@ -44,7 +44,8 @@ bool PowerRowChosen(const EngineState& s, int row) {
 
 // A value in the field's unit, or in the small unit (L, L/h, gal, gpm) when it is below one unit.
 struct UnitValue {
-  std::string value, unit;
+  quorel::FixedDigits value;
+  std::string_view unit;  // a label of the report fields
 };
 UnitValue WithSmallUnit(const EngineState& s, float base, ReportFieldIndex k, ReportFieldIndex small) {
   float display = base * FieldFactor(s, k);

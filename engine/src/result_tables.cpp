@@ -83,20 +83,22 @@ std::string_view ValveRowName(int row) {
 }
 
 void NumberAndNameRows(ResultTables& t) {
+  // Assigned from the names as they are, without a string in between.
   auto number = [](auto& rows, int count, auto nameOf, auto setName) {
     for (int i = 0; i < count; ++i) {
       rows[i].id = static_cast<uint8_t>(i);
-      setName(rows[i], std::string(nameOf(i)));
+      setName(rows[i], nameOf(i));
     }
   };
   number(t.chemicals, kChemicalRowsUsed, ChemicalRowName,
-         [](ChemicalRow& r, std::string n) { r.TypeName = n; });
-  number(t.flows, kFlowRowsUsed, FlowRowName, [](FlowRow& r, std::string n) { r.name = n; });
-  number(t.power, kPowerRowsUsed, PowerRowName, [](PowerConsumerRow& r, std::string n) { r.name = n; });
-  number(t.runCosts, kRunCostRowsUsed, RunCostRowName, [](RunCostRow& r, std::string n) { r.name = n; });
-  number(t.totals, kTotalCostRowsUsed, TotalCostRowName, [](TotalCostRow& r, std::string n) { r.name = n; });
-  number(t.tanks, kTankRowsUsed, TankRowName, [](TankRow& r, std::string n) { r.name = n; });
-  number(t.valves, kValveRowsUsed, ValveRowName, [](ValveRow& r, std::string n) {
+         [](ChemicalRow& r, std::string_view n) { r.TypeName = n; });
+  number(t.flows, kFlowRowsUsed, FlowRowName, [](FlowRow& r, std::string_view n) { r.name = n; });
+  number(t.power, kPowerRowsUsed, PowerRowName, [](PowerConsumerRow& r, std::string_view n) { r.name = n; });
+  number(t.runCosts, kRunCostRowsUsed, RunCostRowName, [](RunCostRow& r, std::string_view n) { r.name = n; });
+  number(t.totals, kTotalCostRowsUsed, TotalCostRowName,
+         [](TotalCostRow& r, std::string_view n) { r.name = n; });
+  number(t.tanks, kTankRowsUsed, TankRowName, [](TankRow& r, std::string_view n) { r.name = n; });
+  number(t.valves, kValveRowsUsed, ValveRowName, [](ValveRow& r, std::string_view n) {
     r.name = n;
     r.SizeLabel.clear();
   });

@@ -11,6 +11,7 @@
 #include "harness_util.h"
 #include "main_frame.h"
 #include "quorel_app.h"
+#include "script_words.h"
 
 namespace quorel::uiharness {
 
@@ -127,42 +128,6 @@ const std::vector<UiHarness::Command>& UiHarness::Commands() {
 
 namespace {
 
-// Words separated by blanks; a word in double quotes may hold blanks; \n, \t, \" and \\ stand for
-// their characters.
-bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
-  words.clear();
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= line.size()) break;
-    const bool quoted = line[i] == '"';
-    if (quoted) ++i;
-    std::string word;
-    bool closed = !quoted;
-    for (; i < line.size(); ++i) {
-      const char c = line[i];
-      if (quoted && c == '"') {
-        closed = true;
-        ++i;
-        break;
-      }
-      if (!quoted && (c == ' ' || c == '\t')) break;
-      if (c == '\\' && i + 1 < line.size()) {
-        const char e = line[++i];
-        word.push_back(e == 'n' ? '\n' : e == 't' ? '\t' : e);
-        continue;
-      }
-      word.push_back(c);
-    }
-    if (!closed) {
-      error = "unterminated quote";
-      return false;
-    }
-    words.push_back(std::move(word));
-  }
-  return true;
-}
-
 constexpr int kRetryMs = 10;
 
 }  // namespace
@@ -236,7 +201,7 @@ void UiHarness::RunStep() {
     }
     std::vector<std::string> words;
     std::string error;
-    if (!SplitWords(line.substr(start), words, error)) {
+    if (!harness::SplitWords(line.substr(start), words, error)) {
       out_ << "script error: " << error << " in: " << line << "\n";
       scriptError_ = true;
       Finish();
